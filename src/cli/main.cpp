@@ -1,0 +1,95 @@
+// vexal-cli: the headless front end for batch work.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json_project.h"
+#include "project/family_table.h"
+#include "project/manage_data.h"
+#include "project/vxl_file.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUnusable = 2;
+
+void Usage() {
+    std::cerr << "usage:\n"
+                 "  vexal-cli info FILE.vxl\n"
+                 "  vexal-cli dump FILE.vxl\n"
+                 "  vexal-cli make IN.json OUT.vxl\n";
+}
+
+bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
+    std::string error;
+    if (!vexal::LoadVxlFile(path, systems, error)) {
+        std::cerr << path << ": " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::vector<const vexal::CManageData*> View(
+    const std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
+    std::vector<const vexal::CManageData*> v;
+    for (const auto& s : systems) v.push_back(s.get());
+    return v;
+}
+
+int Info(const std::string& path) {
+    std::vector<std::unique_ptr<vexal::CManageData>> systems;
+    if (!Load(path, systems)) return kExitUnusable;
+    for (const auto& s : systems)
+        std::cout << s->m_nManageType << '\t' << s->Family().family << '\t' << s->m_strSystemName
+                  << '\t' << s->Rows().size() << '\n';
+    return kExitOk;
+}
+
+int Dump(const std::string& path) {
+    std::vector<std::unique_ptr<vexal::CManageData>> systems;
+    if (!Load(path, systems)) return kExitUnusable;
+    std::cout << vexal::SystemsToJson(View(systems))
+                     .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+              << '\n';
+    return kExitOk;
+}
+
+int Make(const std::string& in, const std::string& out) {
+    std::ifstream file(in, std::ios::binary);
+    if (!file) {
+        std::cerr << in << ": cannot be read\n";
+        return kExitUnusable;
+    }
+    nlohmann::ordered_json doc;
+    try {
+        doc = nlohmann::ordered_json::parse(file);
+    } catch (const nlohmann::ordered_json::exception& e) {
+        std::cerr << in << ": not valid JSON: " << e.what() << "\n";
+        return kExitUnusable;
+    }
+    std::vector<std::unique_ptr<vexal::CManageData>> systems;
+    std::string error;
+    if (!vexal::SystemsFromJson(doc, systems, error)) {
+        std::cerr << in << ": " << error << "\n";
+        return kExitUnusable;
+    }
+    if (!vexal::SaveVxlFile(out, View(systems), error)) {
+        std::cerr << out << ": " << error << "\n";
+        return kExitUnusable;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "info") return Info(args[1]);
+    if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
+    if (args.size() == 3 && args[0] == "make") return Make(args[1], args[2]);
+    Usage();
+    return kExitUnusable;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The material lists of the forms' combo boxes, in item order. The names are
+// the ones the pipe catalogue accepts; a form stores the chosen name
+// ("strMaterial") and derives its list index from it.
+#include <span>
+#include <string_view>
+
+namespace vexal::materials {
+
+std::span<const std::string_view> Supply();          // 21 items
+std::span<const std::string_view> ToolSupply();      // 21 items
+std::span<const std::string_view> OlderSupply();     // 12 items
+std::span<const std::string_view> HotWater();        // 12 items
+std::span<const std::string_view> OlderHotWater();   // 10 items
+std::span<const std::string_view> Fire();            // 2 items
+std::span<const std::string_view> Gas();             // 1 item
+std::span<const std::string_view> BuildingDrainage();// 2 items
+std::span<const std::string_view> Outdoor();         // 4 items
+std::span<const std::string_view> DrainageTool();    // 6 items
+
+// Position of `name` in `list` by exact comparison; 0 when absent.
+int IndexOf(std::span<const std::string_view> list, std::string_view name);
+
+}  // namespace vexal::materials

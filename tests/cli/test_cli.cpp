@@ -1,0 +1,155 @@
+// Runs the built vexal-cli as a user would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vexal-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult Exec(const std::string& args) {
+        std::string out = (dir_ / "stdout").string(), err = (dir_ / "stderr").string();
+        std::string cmd = std::string(VEXAL_CLI) + " " + args + " >" + Quote(out) + " 2>" + Quote(err);
+        int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    }
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(Cli, SampleMakesDumpsAndRemakesIdentically) {
+    fs::path vxl = dir_ / "sample.vxl";
+    RunResult make = Exec("make " + Quote(VEXAL_SAMPLE_JSON) + " " + Quote(vxl.string()));
+    ASSERT_EQ(make.status, 0) << make.err;
+
+    RunResult info = Exec("info " + Quote(vxl.string()));
+    ASSERT_EQ(info.status, 0) << info.err;
+    json sample = json::parse(Slurp(VEXAL_SAMPLE_JSON));
+    std::set<int> families;
+    size_t lines = 0;
+    for (size_t pos = 0; (pos = info.out.find('\n', pos)) != std::string::npos; ++pos) ++lines;
+    EXPECT_EQ(lines, sample["systems"].size());
+    for (const auto& s : sample["systems"]) families.insert(s["code"].get<int>());
+    for (int code : {141, 121, 101, 201, 341, 301, 321, 401, 501, 601, 701, 801, 901, 1001})
+        EXPECT_TRUE(families.count(code)) << "the sample has a system of family " << code;
+
+    RunResult dump = Exec("dump " + Quote(vxl.string()));
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    json dumped = json::parse(dump.out);
+    ASSERT_EQ(dumped["systems"].size(), sample["systems"].size());
+    for (size_t i = 0; i < sample["systems"].size(); ++i) {
+        const json& want = sample["systems"][i];
+        const json& got = dumped["systems"][i];
+        EXPECT_EQ(got["code"], want["code"]);
+        EXPECT_EQ(got["name"], want["name"]);
+        for (const auto& [key, value] : want["params"].items())
+            EXPECT_EQ(got["params"][key], value) << want["name"] << " " << key;
+        EXPECT_EQ(got["rows"].size(), want["rows"].size()) << want["name"];
+        EXPECT_FALSE(got["params"].contains("SystemName"));
+        EXPECT_FALSE(got["params"].contains("RowCount"));
+        EXPECT_TRUE(got["params"].contains("strMaterial"));
+    }
+
+    // The dump is complete: made again, it dumps to the same text.
+    fs::path again = dir_ / "again.vxl";
+    Write("dump.json", dump.out);
+    ASSERT_EQ(Exec("make " + Quote((dir_ / "dump.json").string()) + " " + Quote(again.string())).status, 0);
+    EXPECT_EQ(Exec("dump " + Quote(again.string())).out, dump.out);
+}
+
+TEST_F(Cli, RowsAreStoredByRowNumberAndDefaultsFillIn) {
+    fs::path in = Write("in.json", R"J({"systems":[{"code":201,"name":"污水甲","params":{"QMax":"1.5(l/s)"},
+        "rows":[{"row":9,"cells":["3","4"]},{"row":2,"cells":["1","2","","4.5"]}]}]})J");
+    fs::path vxl = dir_ / "out.vxl";
+    ASSERT_EQ(Exec("make " + Quote(in.string()) + " " + Quote(vxl.string())).status, 0);
+    RunResult info = Exec("info " + Quote(vxl.string()));
+    EXPECT_EQ(info.out, "201\tbuilding sewage\t污水甲\t2\n");
+    json d = json::parse(Exec("dump " + Quote(vxl.string())).out);
+    const json& s = d["systems"][0];
+    EXPECT_EQ(s["params"]["QMax"], "1.5(l/s)");
+    EXPECT_EQ(s["params"]["strMaterial"], "排水塑料管") << "a missing param takes the default";
+    EXPECT_EQ(s["rows"][0]["row"], 2);
+    EXPECT_EQ(s["rows"][0]["cells"], json({"1", "2", "", "4.5"}));
+    EXPECT_EQ(s["rows"][1]["row"], 9);
+    EXPECT_EQ(s["rows"][1]["cells"], json({"3", "4"})) << "trailing empty cells are omitted";
+}
+
+TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"systems\": [", "not valid JSON"},
+        {"no systems", "{}", "\"systems\""},
+        {"unknown code", R"J({"systems":[{"code":151}]})J", "unknown system code 151"},
+        {"unknown key", R"J({"systems":[{"code":141,"params":{"Bogus":"1"}}]})J", "unknown parameter \"Bogus\""},
+        {"number for a text key", R"J({"systems":[{"code":141,"params":{"KH":2.5}}]})J", "must be a text"},
+        {"row twice", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":["a"]},{"row":1,"cells":["b"]}]}]})J", "given twice"},
+        {"row 0", R"J({"systems":[{"code":141,"rows":[{"row":0,"cells":["a"]}]}]})J", "row number"},
+        {"too many cells", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":[)J" + [] {
+             std::string c;
+             for (int i = 0; i < 30; ++i) c += std::string(i ? "," : "") + "\"x\"";
+             return c;
+         }() + "]}]}]}", "at most 29"},
+        {"empty row", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":["",""]}]}]})J", "non-empty"},
+    };
+    for (const auto& c : cases) {
+        fs::path in = Write("bad.json", c.json);
+        fs::path out = dir_ / "bad.vxl";
+        RunResult r = Exec("make " + Quote(in.string()) + " " + Quote(out.string()));
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_FALSE(fs::exists(out)) << c.what;
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_EQ(Exec("info " + Quote((dir_ / "none.vxl").string())).status, 2);
+    EXPECT_NE(Exec("info " + Quote((dir_ / "none.vxl").string())).err.find("文件打开失败!"),
+              std::string::npos);
+    fs::path junk = Write("junk.vxl", "this is not a project file at all, not even close........");
+    RunResult r = Exec("dump " + Quote(junk.string()));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("文件头格式错误!"), std::string::npos);
+    EXPECT_EQ(Exec("frobnicate").status, 2);
+    EXPECT_EQ(Exec("").status, 2);
+}

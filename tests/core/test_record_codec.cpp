@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "families/gs3/gs3_manage_data.h"
+#include "families/zp/zp_manage_data.h"
+#include "project/family_table.h"
+#include "project/record_codec.h"
+#include "record_fixture.h"
+
+using namespace vexal;
+using test::Line;
+using test::Lines;
+
+namespace {
+
+SegmentRow Row(int number, std::initializer_list<const char*> cells) {
+    SegmentRow r;
+    r.row = number;
+    int c = 1;
+    for (const char* t : cells) r.cells[c++] = t;
+    return r;
+}
+
+}  // namespace
+
+TEST(RecordCodec, WritesKeysInFamilyOrderThenRows) {
+    CGS3ManageData d;
+    d.m_strSystemName = "一号楼";
+    d.m_inputRows = {Row(1, {"1", "2", "6.45", "3.0"}), Row(4, {"2", "3", "", "1.5"})};
+    std::vector<std::string> lines = Lines(WriteRecord(d));
+    std::vector<std::string> expected{
+        "SystemName=一号楼", "ManageType=141", "Name=0", "CalType=0", "DayUse=300(L/人.d)",
+        "UseNumber=3.5(人)", "KH=2.50", "AllN=6.45", "Uo=2.36", "A=1.2", "Material=3",
+        "MaxV=0", "StartP=4",
+        "CaptionAllText=8,前编号,后编号,当量\n(N),管长\n(m),管径\n(DN),控制流速\n(m/s),平均出流概率\nUo(%)",
+        "strMaterial=给水塑料管(UPVC)0.6MPa", "RowCount=2",
+        // Eight columns: seven cells, each followed by the separator.
+        std::string("1\x02" "1\x02" "2\x02" "6.45\x02" "3.0\x02\x02\x02\x02"),
+        std::string("4\x02" "2\x02" "3\x02\x02" "1.5\x02\x02\x02\x02")};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(RecordCodec, RoundTripKeepsEveryValueAndCell) {
+    CGS3ManageData d;
+    d.m_nName = 3;
+    d.m_nCalType = 1;
+    d.m_strA = "1.5";
+    d.m_nMaxV = 7;
+    d.m_strMaterial = "铜管";
+    d.AfterRead();
+    d.m_inputRows = {Row(2, {"A1", "给水点", "1", "2", "", "", "", "0"}),
+                     Row(15, {"X", "Y", "line\nbreak"})};
+    std::string bytes = WriteRecord(d);
+
+    CGS3ManageData back;
+    std::string error;
+    ASSERT_TRUE(ReadRecord(back, bytes, error)) << error;
+    EXPECT_EQ(back.m_nName, 3);
+    EXPECT_EQ(back.m_nCalType, 1);
+    EXPECT_EQ(back.m_strA, "1.5");
+    EXPECT_EQ(back.m_nMaxV, 7);
+    EXPECT_EQ(back.m_strMaterial, "铜管");
+    EXPECT_EQ(back.m_nMaterial, 20);
+    EXPECT_EQ(back.m_inputRows, d.m_inputRows);
+    EXPECT_EQ(WriteRecord(back), bytes);
+}
+
+TEST(RecordCodec, KeyLinesInAnyOrderUnknownOrRepeated) {
+    std::string bytes = Line("A=2.0") + Line("SystemName=乙") + Line("Bogus=1") +
+                        Line("MaxV=") + Line("StartP=9") + Line("StartP=2") + Line("Name") +
+                        Line("Material=12") + Line("strMaterial=不存在的管材") + Line("RowCount=0");
+    CGS3ManageData d;
+    d.m_nMaxV = 5;
+    std::string error;
+    ASSERT_TRUE(ReadRecord(d, bytes, error)) << error;
+    EXPECT_EQ(d.m_strSystemName, "乙");
+    EXPECT_EQ(d.m_strA, "2.0");
+    EXPECT_EQ(d.m_nMaxV, 0);      // "MaxV=" with nothing after it
+    EXPECT_EQ(d.m_nStartP, 2);    // the last of two wins
+    EXPECT_EQ(d.m_nName, 0);      // "Name" without '=' matches no key
+    EXPECT_EQ(d.m_strKH, "2.50"); // missing keys keep their defaults
+    EXPECT_EQ(d.m_nMaterial, 0);  // unknown material name gives item 0
+    EXPECT_TRUE(d.m_inputRows.empty());
+}
+
+TEST(RecordCodec, PositionalRowsTakeExtraCellsUpToColumn29) {
+    std::string line = "3\x02";
+    for (int c = 1; c <= 33; ++c) line += "c" + std::to_string(c) + "\x02";
+    line += "tail-without-separator";
+    std::string bytes = Line("RowCount=2") + Line(line) + Line("7\x02" "only\x02");
+    CGS3ManageData d;
+    std::string error;
+    ASSERT_TRUE(ReadRecord(d, bytes, error)) << error;
+    ASSERT_EQ(d.m_inputRows.size(), 2u);
+    EXPECT_EQ(d.m_inputRows[0].row, 3);
+    EXPECT_EQ(d.m_inputRows[0].cells[1], "c1");
+    EXPECT_EQ(d.m_inputRows[0].cells[29], "c29");
+    EXPECT_EQ(d.m_inputRows[1].row, 7);
+    EXPECT_EQ(d.m_inputRows[1].cells[1], "only") << "the reader does not change letter case";
+    EXPECT_EQ(d.m_inputRows[1].cells[2], "");
+}
+
+TEST(RecordCodec, ResultCodesStoreResultRows) {
+    auto d = CreateData(142);
+    d->m_resultRows = {Row(1, {"1", "2", "6.45", "0.42"})};
+    d->m_inputRows = {Row(1, {"never", "written"})};
+    std::vector<std::string> lines = Lines(WriteRecord(*d));
+    EXPECT_EQ(lines[1], "ManageType=142");
+    EXPECT_EQ(lines[lines.size() - 2], "RowCount=1");
+    EXPECT_EQ(lines.back().substr(0, 6), std::string("1\x02" "1\x02" "2\x02"));
+
+    auto back = CreateData(142);
+    std::string error;
+    ASSERT_TRUE(ReadRecord(*back, WriteRecord(*d), error)) << error;
+    EXPECT_EQ(back->m_resultRows, d->m_resultRows);
+    EXPECT_TRUE(back->m_inputRows.empty());
+}
+
+TEST(RecordCodec, CaptionRowsArePlacedByCaption) {
+    CZPManageData d;
+    std::vector<std::string> captions = d.Captions(401);
+    ASSERT_GE(captions.size(), 3u);
+    // Stored with the first two columns swapped, an unknown column between,
+    // and the third caption in other letter case.
+    std::string lowered = captions[2];
+    for (char& ch : lowered)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    std::string list = "5," + captions[1] + ",旧的列," + captions[0] + "," + lowered;
+    std::string bytes = Line("CaptionAllText=" + list) + Line("RowCount=2") +
+                        Line("6\x02" "b\x02" "junk\x02" "a\x02" "c\x02") +
+                        Line("9\x02" "only-b\x02" "x\x02" "not-terminated");
+    std::string error;
+    ASSERT_TRUE(ReadRecord(d, bytes, error)) << error;
+    ASSERT_EQ(d.m_inputRows.size(), 2u);
+    EXPECT_EQ(d.m_inputRows[0].row, 6);
+    EXPECT_EQ(d.m_inputRows[0].cells[1], "a");
+    EXPECT_EQ(d.m_inputRows[0].cells[2], "b");
+    EXPECT_EQ(d.m_inputRows[0].cells[3], "c");
+    for (int c = 4; c < SegmentRow::kMaxColumns; ++c) EXPECT_EQ(d.m_inputRows[0].cells[c], "");
+    EXPECT_EQ(d.m_inputRows[1].cells[2], "only-b");
+    EXPECT_EQ(d.m_inputRows[1].cells[1], "");
+
+    // And a record written by this build reads back unchanged.
+    CZPManageData back;
+    ASSERT_TRUE(ReadRecord(back, WriteRecord(d), error)) << error;
+    EXPECT_EQ(back.m_inputRows, d.m_inputRows);
+}
+
+TEST(RecordCodec, DamagedRecordsAreRefusedWithoutReadingPastTheEnd) {
+    CGS3ManageData full;
+    full.m_inputRows = {Row(1, {"1", "2", "3"}), Row(2, {"2", "3", "4"})};
+    std::string bytes = WriteRecord(full);
+    // Every truncation is refused: the key section or a row runs out.
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        CGS3ManageData d;
+        std::string error;
+        EXPECT_FALSE(ReadRecord(d, std::string_view(bytes).substr(0, cut), error)) << cut;
+        EXPECT_EQ(error, "系统数据格式错误!");
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no RowCount line", Line("SystemName=x") + Line("Name=1")},
+        {"row count larger than the rows", Line("RowCount=1000000") + Line("1\x02" "a\x02")},
+        {"row number 0", Line("RowCount=1") + Line("0\x02" "a\x02")},
+        {"row number missing", Line("RowCount=1") + Line("\x02" "a\x02")},
+        {"length prefix past the end", Line("RowCount=0").substr(0, 2) + "\xFF\xFF"},
+    };
+    for (const auto& c : cases) {
+        CGS3ManageData d;
+        std::string error;
+        EXPECT_FALSE(ReadRecord(d, c.bytes, error)) << c.what;
+    }
+    CGS3ManageData d;
+    std::string error;
+    EXPECT_TRUE(ReadRecord(d, Line("RowCount=-5"), error)) << "a negative count means no rows";
+}

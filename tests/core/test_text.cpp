@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <climits>
+#include <cstdio>
+
+#include "text/text.h"
+
+using namespace vexal;
+
+TEST(Text, GbkBytesOfChineseAreTheCodePageBytes) {
+    // 给水 is B8F8 CBAE in code page 936.
+    EXPECT_EQ(Utf8ToGbk("给水"), "\xB8\xF8\xCB\xAE");
+    EXPECT_EQ(GbkToUtf8("\xB8\xF8\xCB\xAE"), "给水");
+    EXPECT_EQ(GbkToUtf8(Utf8ToGbk("300(L/人.d) α值 ℃ m³")), "300(L/人.d) α值 ℃ m³");
+}
+
+TEST(Text, CharactersOutsideGbkSurviveThroughGb18030) {
+    const std::string rare = "𠀀 € ✓";
+    EXPECT_EQ(GbkToUtf8(Utf8ToGbk(rare)), rare);
+}
+
+TEST(Text, DamagedBytesNeverStopDecoding) {
+    // A lone lead byte and an invalid byte: replaced, the rest decoded.
+    std::string out = GbkToUtf8(std::string("A\xFF" "B\xB8", 4));
+    EXPECT_EQ(out.substr(0, 1), "A");
+    EXPECT_NE(out.find('B'), std::string::npos);
+    EXPECT_EQ(Utf8ToGbk(std::string("x\xC3", 2)), "x?");
+}
+
+struct NumberCase {
+    const char* text;
+    double value;
+    int integer;
+};
+
+TEST(Text, NumbersReadWithTheCLibraryMeaning) {
+    const NumberCase cases[] = {
+        {"2.5", 2.5, 2},         {"  0.10(MPa)", 0.10, 0}, {"300(L/人.d)", 300, 300},
+        {"", 0, 0},              {"abc", 0, 0},            {"-3.5e1x", -35, -3},
+        {"+7", 7, 7},            {"1.", 1, 1},             {".5", 0.5, 0},
+        {"\t12abc", 12, 12},     {"- 4", 0, 0},            {"99999999999", 99999999999.0, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(ReadDouble(c.text), c.value);
+        EXPECT_EQ(ReadInt(c.text), c.integer);
+    }
+}
+
+TEST(Text, FormatsLikePrintf) {
+    EXPECT_EQ(Format("%0.2f", 2.5), "2.50");
+    EXPECT_EQ(Format("%0.1f(人)", 3.5), "3.5(人)");
+    EXPECT_EQ(Format("%0.0f(L/人.d)", 300.0), "300(L/人.d)");
+    EXPECT_EQ(Format("第 %d 行: 当量= %0.2f 不能小于零!", 3, -1.0), "第 3 行: 当量= -1.00 不能小于零!");
+    std::string longText(5000, 'x');
+    EXPECT_EQ(Format("%s", longText.c_str()), longText);
+}
+
+TEST(Text, CommaDecimalLocaleChangesNothing) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    // Prove the locale really uses a comma, so the checks below mean something.
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    EXPECT_STREQ(probe, "2,5");
+    EXPECT_DOUBLE_EQ(ReadDouble("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(ReadDouble("0.050(MPa)"), 0.05);
+    EXPECT_EQ(Format("%0.2f", 2.5), "2.50");
+    EXPECT_EQ(Format("%0.4f", 0.0123), "0.0123");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Text, UpperCasingTouchesAsciiLettersOnly) {
+    EXPECT_EQ(UpperAscii("a1-j9 给水z"), "A1-J9 给水Z");
+    EXPECT_TRUE(EqualsIgnoreAsciiCase("管径\n(dn)", "管径\n(DN)"));
+    EXPECT_FALSE(EqualsIgnoreAsciiCase("DN", "DN "));
+}
