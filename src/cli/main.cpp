@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "json_project.h"
 #include "project/family_table.h"
 #include "project/manage_data.h"
@@ -13,14 +14,16 @@
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitUnusable = 2;
+using vexal::cli::kExitOk;
+using vexal::cli::kExitUnusable;
 
 void Usage() {
     std::cerr << "usage:\n"
                  "  vexal-cli info FILE.vxl\n"
                  "  vexal-cli dump FILE.vxl\n"
-                 "  vexal-cli make IN.json OUT.vxl\n";
+                 "  vexal-cli make IN.json OUT.vxl\n"
+                 "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--system NAME]...\n"
+                 "  vexal-cli show FILE.vxl --system NAME\n";
 }
 
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
@@ -90,6 +93,10 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "info") return Info(args[1]);
     if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
     if (args.size() == 3 && args[0] == "make") return Make(args[1], args[2]);
+    if (!args.empty() && args[0] == "compute")
+        return vexal::cli::Compute(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "show")
+        return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage();
     return kExitUnusable;
 }

@@ -153,3 +153,46 @@ TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
     EXPECT_EQ(Exec("frobnicate").status, 2);
     EXPECT_EQ(Exec("").status, 2);
 }
+
+TEST_F(Cli, ComputeAppendsResultsAndReportsEachSystem) {
+    fs::path vxl = dir_ / "sample.vxl";
+    ASSERT_EQ(Exec("make " + Quote(VEXAL_SAMPLE_JSON) + " " + Quote(vxl.string())).status, 0);
+    std::string before = Slurp(vxl);
+
+    // The cold-water systems of the sample compute.
+    fs::path out = dir_ / "out.vxl";
+    RunResult r = Exec("compute " + Quote(vxl.string()) + " -o " + Quote(out.string()) +
+                       " --system 办公楼给水 --system 宿舍楼给水");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "办公楼给水: OK\n宿舍楼给水: OK\n");
+    EXPECT_EQ(Slurp(vxl), before) << "the input file is not touched";
+    RunResult info = Exec("info " + Quote(out.string()));
+    EXPECT_NE(info.out.find("142\tcold water, GB50015-2003\t给水-办公楼给水\t"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("142\tcold water, GB50015-2003\t给水-宿舍楼给水\t"), std::string::npos);
+
+    RunResult show = Exec("show " + Quote(out.string()) + " --system 给水-宿舍楼给水");
+    ASSERT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("建筑名称:住宅"), std::string::npos);
+    EXPECT_NE(show.out.find("前编 号"), std::string::npos) << "line breaks in captions become spaces";
+    EXPECT_NE(show.out.find("出流概率 Uo(%)"), std::string::npos);
+    // Every line of the grid is aligned: the header and the first row start
+    // their third column at the same display position.
+    EXPECT_NE(show.out.find("  1  1 "), std::string::npos) << show.out;
+
+    // Without -o nothing is written; a failing system gives exit status 1
+    // and the program's message.
+    fs::path bad = Write("bad.json", R"J({"systems":[{"code":141,"name":"坏","rows":[{"row":2,"cells":["1","2","-3"]}]},
+        {"code":141,"name":"好","rows":[{"row":1,"cells":["1","2","3","1"]}]}]})J");
+    fs::path badVxl = dir_ / "bad.vxl";
+    ASSERT_EQ(Exec("make " + Quote(bad.string()) + " " + Quote(badVxl.string())).status, 0);
+    std::string badBefore = Slurp(badVxl);
+    r = Exec("compute " + Quote(badVxl.string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "坏: 第 2 行: 当量= -3.00 不能小于零!\n好: OK\n");
+    EXPECT_EQ(Slurp(badVxl), badBefore);
+
+    EXPECT_EQ(Exec("compute " + Quote(vxl.string()) + " --system 没有这个系统").status, 2);
+    EXPECT_EQ(Exec("compute " + Quote((dir_ / "none.vxl").string())).status, 2);
+    EXPECT_EQ(Exec("compute").status, 2);
+    EXPECT_EQ(Exec("show " + Quote(vxl.string()) + " --system 没有这个系统").status, 2);
+}

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "project/segment_row.h"
+#include "report/report_lines.h"
 #include "project/system_code.h"
 
 namespace vexal {
 
 struct FamilyInfo;
+class FormSpec;
 
 enum class KeyKind { Int, Text };
 
@@ -71,6 +73,15 @@ public:
 
     // Families 401 and 1001 place row cells by caption; all others by position.
     virtual bool DecodeByCaption() const { return false; }
+
+    // The family's form as data; nullptr while the family has none yet, in
+    // which case a form lists the record keys as plain fields.
+    virtual const FormSpec* Form() const { return nullptr; }
+
+    // Heading lines of a printed report and of a Word export; empty while the
+    // family has none yet.
+    virtual std::vector<ReportLine> ReportLines() const { return {}; }
+    virtual std::vector<WordParagraph> WordParagraphs() const { return {}; }
 
     // Called after a record has been read, e.g. to derive an index from a name.
     virtual void AfterRead() {}

@@ -37,3 +37,10 @@ std::string UpperAscii(std::string_view text);
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace vexal
+
+namespace vexal {
+
+// Columns a UTF-8 text takes in a terminal: wide (CJK) characters count two.
+int DisplayWidth(std::string_view utf8);
+
+}  // namespace vexal

@@ -1,8 +1,20 @@
 #pragma once
 // Cold-water supply to GB50015-2003 (codes 141, 142, print copies 145, 146).
+#include <span>
+#include <string_view>
+
 #include "project/manage_data.h"
 
 namespace vexal {
+
+namespace gs3 {
+std::span<const std::string_view> BuildingTypes();  // "住宅", ...
+std::span<const std::string_view> Velocities();     // item 0 sizes by DN class
+std::span<const std::string_view> EndPressures();   // "0.015(MPa)" ...
+std::span<const std::string_view> Formulas();       // "非自闭冲洗阀公式", "有自闭冲洗阀公式"
+// α preset of a building type; empty for dwellings (type 0 keeps its α).
+std::string_view AlphaPreset(int buildingType);
+}  // namespace gs3
 
 class CGS3ManageData : public ManageDataOf<CGS3ManageData> {
 public:
@@ -24,6 +36,13 @@ public:
     static const std::vector<KeyField<CGS3ManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
     void AfterRead() override;
+    const FormSpec* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
+
+    // Uo from the dwelling fields, as the form shows it.
+    std::string ComputeUoText() const;
 };
 
 }  // namespace vexal

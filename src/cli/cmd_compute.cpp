@@ -1,0 +1,72 @@
+// vexal-cli compute: the compute command over every raw system, or the named ones.
+#include <iostream>
+#include <set>
+
+#include "commands.h"
+#include "project/project.h"
+
+namespace vexal::cli {
+
+int Compute(const std::vector<std::string>& args) {
+    std::string in, out;
+    bool replace = false;
+    std::set<std::string> names;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" && i + 1 < args.size()) {
+            out = args[++i];
+        } else if (a == "--replace") {
+            replace = true;
+        } else if (a == "--system" && i + 1 < args.size()) {
+            names.insert(args[++i]);
+        } else if (in.empty() && !a.empty() && a[0] != '-') {
+            in = a;
+        } else {
+            std::cerr << "compute: unexpected argument \"" << a << "\"\n";
+            return kExitUnusable;
+        }
+    }
+    if (in.empty()) {
+        std::cerr << "usage: vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--system NAME]...\n";
+        return kExitUnusable;
+    }
+    Project project;
+    std::string error;
+    if (!project.Open(in, error)) {
+        std::cerr << in << ": " << error << "\n";
+        return kExitUnusable;
+    }
+    // The systems to compute are fixed before any result is appended.
+    std::vector<int> ids;
+    std::set<std::string> found;
+    for (const auto& n : project.Nodes()) {
+        if (Project::PlaceOf(n->Code()) != Place::RawFolder) continue;
+        if (!names.empty() && !names.count(n->Name())) continue;
+        ids.push_back(n->id);
+        found.insert(n->Name());
+    }
+    for (const std::string& name : names) {
+        if (!found.count(name)) {
+            std::cerr << in << ": no raw-data system named \"" << name << "\"\n";
+            return kExitUnusable;
+        }
+    }
+    bool allOk = true;
+    for (int id : ids) {
+        project.SetCurrent(id);
+        std::string name = project.Find(id)->Name();
+        if (project.Compute(replace, error)) {
+            std::cout << name << ": OK\n";
+        } else {
+            std::cout << name << ": " << error << "\n";
+            allOk = false;
+        }
+    }
+    if (!out.empty() && !project.Save(out, error)) {
+        std::cerr << out << ": " << error << "\n";
+        return kExitUnusable;
+    }
+    return allOk ? kExitOk : kExitFailed;
+}
+
+}  // namespace vexal::cli

@@ -1,0 +1,219 @@
+// Cold-water design flow, sizing and pressures of a GB50015-2003 network.
+#include <cmath>
+
+#include "families/gs3/gs3_manage_data.h"
+#include "network/segment_network.h"
+#include "refdata/pipe_catalogue.h"
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+struct GS3Values {
+    double n = 0;       // own fixture units (column 3), then accumulated
+    double length = 0;
+    int dn = 0;         // 0 lets the calculation choose
+    double rowV = 0;    // control velocity of the row, m/s; 0 sizes by DN class
+    double uo = 0;      // %, dwellings
+    double alpha = 0;   // public buildings
+    int flag = 0;       // 0: the segment serves flush valves (formula 1)
+    double sumUo = 0, sumAlpha = 0;  // N-weighted sums while accumulating
+    double alphaC = 0, u = 0, q = 0, dj = 0, v = 0, i = 0, loss = 0, front = 0, back = 0;
+};
+
+struct GS3Kind {
+    using Values = GS3Values;
+    using Node = SegmentNode<Values>;
+
+    const CGS3ManageData& d;
+    CPipeCatalogue& catalogue;
+    bool dwelling;
+    double formV, formUo, formAlpha, endPressure;
+
+    bool Fill(const SegmentRow& row, Node& node, std::string& error) {
+        Values& v = node.v;
+        v.n = ReadDouble(row.cells[3]);
+        v.length = ReadDouble(row.cells[4]);
+        v.dn = ReadInt(row.cells[5]);
+        v.rowV = ReadDouble(row.cells[6]);
+        double col7 = ReadDouble(row.cells[7]);
+        v.flag = d.m_nCalType == 1 ? ReadInt(row.cells[8]) : 1;
+        if (v.n < 0) {
+            error = Format("第 %d 行: 当量= %0.2f 不能小于零!", node.row, v.n);
+            return false;
+        }
+        if (v.dn != 0 && !catalogue.HasSize(v.dn)) {
+            error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", d.m_strMaterial.c_str(), node.row, v.dn);
+            return false;
+        }
+        if (dwelling && col7 < 0) {
+            error = Format("第 %d 行: 平均出流概率Uo = %0.2f 不能小于 0!", node.row, col7);
+            return false;
+        }
+        if (!dwelling && col7 < 0) {
+            error = Format("第 %d 行: α值 = %0.2f 不能小于零!", node.row, col7);
+            return false;
+        }
+        // A negative length or velocity would silently give wrong losses or sizes.
+        if (v.length < 0) {
+            error = Format("第 %d 行: 管长= %0.2f 不能小于零!", node.row, v.length);
+            return false;
+        }
+        if (v.rowV < 0) {
+            error = Format("第 %d 行: 控制流速= %0.2f 不能小于零!", node.row, v.rowV);
+            return false;
+        }
+        if (row.cells[6].empty()) v.rowV = formV;
+        v.uo = dwelling ? (row.cells[7].empty() ? formUo : col7) : formUo;
+        v.alpha = dwelling ? formAlpha : (row.cells[7].empty() ? formAlpha : col7);
+        return true;
+    }
+
+    void Begin(Node& s) {
+        s.v.sumUo = s.v.uo * s.v.n;
+        s.v.sumAlpha = s.v.alpha * s.v.n;
+    }
+
+    void Merge(Node& s, const Node& in) {
+        s.v.n += in.v.n;
+        s.v.sumUo += in.v.uo * in.v.n;
+        s.v.sumAlpha += in.v.alpha * in.v.n;
+    }
+
+    double StartValue(const Node&) const { return endPressure; }
+
+    std::string EndError(const Node& s) const {
+        if (s.v.n == 0) return Format("第 %d 行: 支管末端当量不能为零!", s.row);
+        return {};
+    }
+
+    double Compute(Node& s, double far) {
+        Values& v = s.v;
+        if (v.n > 0) {
+            v.uo = v.sumUo / v.n;
+            v.alpha = v.sumAlpha / v.n;
+        }
+        v.q = DesignFlow(v);
+        if (d.m_nCalType == 1 && v.flag == 0) v.q += 1.1;
+
+        int dn = v.dn;
+        double dj = 0;
+        if (dn != 0) {
+            catalogue.CalcDiameterOf(dn, dj);
+        } else {
+            double limit = v.rowV != 0 ? v.rowV : formV;
+            if (limit != 0) {
+                double need = 1000 * std::sqrt(0.001 * v.q * 1.273239545 / limit);
+                catalogue.SizeForDiameter(need, dn, dj);
+            } else {
+                catalogue.SizeForFlow(v.q, VelocityScheme::B, dn, dj);
+            }
+        }
+        v.dn = dn;
+        v.dj = dj;
+        v.v = dj > 0 ? v.q / dj * (1273.2396 / dj) : 0;
+        v.i = dj > 0 ? catalogue.HeadLossHW(v.q, dj) * 0.01 : 0;
+        v.loss = v.i * v.length;
+        v.front = far;
+        v.back = far + v.loss;
+        return v.back;
+    }
+
+    double DesignFlow(Values& v) const {
+        double n = v.n;
+        if (!dwelling) {
+            v.u = 0;
+            v.alphaC = 0;
+            return std::min(0.2 * v.alpha * std::sqrt(n), 0.2 * n);
+        }
+        // Probability method: αc depends on Uo only; U is undefined below one
+        // fixture unit, where the cap 0.2 × N is the flow.
+        double u = v.uo / 100, q = 0.2 * n;
+        v.alphaC = 0;
+        v.u = 100;
+        if (u > 0) {
+            double c = 200 / u;
+            if (c > 1) v.alphaC = (std::sqrt(c) * u - 1) / std::pow(c - 1, 0.49);
+            if (c > 1 && n >= 1) {
+                v.u = 100 * (1 + v.alphaC * std::pow(n - 1, 0.49)) / std::sqrt(n);
+                q = 0.2 * (v.u / 100) * n;
+                if (q > 40) q = 0.2 * (v.uo / 100) * n;
+            }
+        }
+        if (0.2 * n < q) q = 0.2 * n;
+        return q;
+    }
+};
+
+bool InRange(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
+
+}  // namespace
+
+bool CGS3ManageData::Compute(std::string& error) {
+    if (!InRange(m_nName, gs3::BuildingTypes().size()) || !InRange(m_nCalType, gs3::Formulas().size()) ||
+        !InRange(m_nMaxV, gs3::Velocities().size()) || !InRange(m_nStartP, gs3::EndPressures().size())) {
+        error = "系统参数超出范围,请重新选择!";
+        return false;
+    }
+    CPipeCatalogue& catalogue = SharedCatalogue();
+    if (CPipeCatalogue::MaterialCodeOf(m_strMaterial) == 0 || !catalogue.SelectMaterial(m_strMaterial)) {
+        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
+        return false;
+    }
+    GS3Kind kind{*this,
+                 catalogue,
+                 m_nName == 0,
+                 ReadDouble(gs3::Velocities()[static_cast<size_t>(m_nMaxV)]),
+                 ReadDouble(m_strUo),
+                 ReadDouble(m_strA),
+                 ReadDouble(gs3::EndPressures()[static_cast<size_t>(m_nStartP)])};
+    SegmentNetwork<GS3Kind> net(kind);
+    if (!net.Build(ReadSegmentRows(m_inputRows))) {
+        error = net.Error();
+        return false;
+    }
+    net.Accumulate();
+    if (!net.Error().empty()) {
+        error = net.Error();
+        return false;
+    }
+    auto runs = net.ListChains();
+    std::vector<int> numbers = ResultRowNumbers(runs);
+    RowList rows;
+    size_t k = 0;
+    for (const auto& run : runs) {
+        for (int s : run) {
+            const auto& node = net.Nodes()[static_cast<size_t>(s)];
+            const GS3Values& v = node.v;
+            SegmentRow r;
+            r.row = numbers[k++];
+            r.cells[1] = node.front;
+            r.cells[2] = node.back;
+            r.cells[3] = Format("%0.2f", v.n);
+            r.cells[4] = Format("%0.2f", v.q);
+            r.cells[5] = Format("%d", v.dn);
+            r.cells[6] = Format("%0.2f", v.v);
+            r.cells[7] = Format("%0.5f", v.i);
+            int last;
+            if (m_nName == 0) {
+                r.cells[9] = Format("%0.2f", v.uo);
+                r.cells[10] = Format("%0.5f", v.alphaC);
+                last = 13;
+            } else {
+                r.cells[9] = Format("%0.1f", v.alpha);
+                last = 12;
+            }
+            if (v.length != 0) {
+                r.cells[8] = Format("%0.2f", v.length);
+                r.cells[last - 2] = Format("%0.4f", v.loss);
+                r.cells[last - 1] = Format("%0.4f", v.front);
+                r.cells[last] = Format("%0.4f", v.back);
+            }
+            rows.push_back(std::move(r));
+        }
+    }
+    m_resultRows = std::move(rows);
+    return true;
+}
+
+}  // namespace vexal

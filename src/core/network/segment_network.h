@@ -1,0 +1,266 @@
+#pragma once
+// The segment network every network calculator shares: grid rows become
+// segments named by their two node numbers, the common row checks, linking
+// runs into a tree, searching it, accumulating towards the source and listing
+// results run by run.
+//
+// A kind supplies its segment values and hooks (see NetworkKind below); the
+// machinery is written once. All walks are iterative, so a network of any
+// length cannot overflow the stack.
+#include <string>
+#include <vector>
+
+#include "project/segment_row.h"
+#include "text/text.h"
+
+namespace vexal {
+
+inline constexpr int kNoSegment = -1;
+
+template <class Values>
+struct SegmentNode {
+    std::string front;  // 前编号: the far end, away from the source or outlet
+    std::string back;   // 后编号: the end towards the source or outlet
+    int row = 0;        // grid row number, for messages and result rows
+    int upstream = kNoSegment;
+    int branch1 = kNoSegment;
+    int branch2 = kNoSegment;
+    Values v{};
+};
+
+// The rows a calculation reads: cells upper-cased, rows with no text dropped.
+RowList ReadSegmentRows(const RowList& stored);
+
+// The five checks every kind makes first; empty when the row passes.
+std::string CheckCommonSegmentRow(const std::string& front, const std::string& back, int row);
+
+// A kind provides:
+//   using Values = ...;
+//   bool Fill(const SegmentRow& row, SegmentNode<Values>& node, std::string& error);
+//       parse the row's cells, make the kind's own checks (error set, false
+//       on failure) and fill blank cells from the form
+//   void Begin(SegmentNode<Values>& s);                       accumulated = own values
+//   void Merge(SegmentNode<Values>& s, const SegmentNode<Values>& in);  add an incoming segment
+//   double StartValue(const SegmentNode<Values>& s);         far-end value of an end segment
+//   std::string EndError(const SegmentNode<Values>& s);      e.g. zero load at an end; "" if fine
+//   double Compute(SegmentNode<Values>& s, double farValue); own results; returns the near-end value
+template <class Kind>
+class SegmentNetwork {
+public:
+    using Values = typename Kind::Values;
+    using Node = SegmentNode<Values>;
+
+    explicit SegmentNetwork(Kind& kind) : kind_(kind) {}
+
+    std::vector<Node>& Nodes() { return nodes_; }
+    const std::vector<Node>& Nodes() const { return nodes_; }
+    int Root() const { return root_; }
+    const std::string& Error() const { return error_; }
+
+    // Builds the tree from the rows (already read by ReadSegmentRows).
+    bool Build(const RowList& rows);
+
+    // First segment in the subtree of `from` whose 前编号 is `number`, pre-order.
+    int FindNode(int from, const std::string& number) const;
+
+    // Accumulates the whole tree from the root; returns the root's near-end
+    // value. Sets Error() when an end segment is refused.
+    double Accumulate();
+
+    // Runs in listing order, each from its far end to its junction segment.
+    std::vector<std::vector<int>> ListChains() const;
+
+private:
+    // Joins the run that ended with `last` to the tree; false with the error set.
+    bool JoinRun(int last);
+    // Incoming segments of s, in the order they are visited.
+    void Incoming(const Node& s, int out[3], int& count) const;
+
+    Kind& kind_;
+    std::vector<Node> nodes_;
+    int root_ = kNoSegment;
+    std::string error_;
+};
+
+// Result row numbers for runs: from 1, one per segment, one left out between runs.
+std::vector<int> ResultRowNumbers(const std::vector<std::vector<int>>& runs);
+
+// ---------------------------------------------------------------------------
+
+template <class Kind>
+bool SegmentNetwork<Kind>::Build(const RowList& rows) {
+    nodes_.clear();
+    root_ = kNoSegment;
+    error_.clear();
+    if (rows.empty()) {
+        error_ = "请输入数据,再进行计算!";
+        return false;
+    }
+    nodes_.reserve(rows.size());
+    int prev = kNoSegment;
+    for (const SegmentRow& row : rows) {
+        Node node;
+        node.row = row.row;
+        node.front = row.cells[1];
+        node.back = row.cells[2];
+        error_ = CheckCommonSegmentRow(node.front, node.back, node.row);
+        if (!error_.empty()) return false;
+        if (!kind_.Fill(row, node, error_)) {
+            if (error_.empty()) error_ = Format("第 %d 行: 数据错误!", node.row);
+            return false;
+        }
+        nodes_.push_back(std::move(node));
+        int self = static_cast<int>(nodes_.size()) - 1;
+        if (prev == kNoSegment) {
+            root_ = self;
+        } else if (nodes_[self].front == nodes_[prev].back) {
+            // The run continues; it extends the main line while prev is the root.
+            nodes_[self].upstream = prev;
+            if (nodes_[root_].front == nodes_[prev].front) root_ = self;
+        } else if (nodes_[root_].front != nodes_[prev].front) {
+            if (!JoinRun(prev)) return false;
+        }
+        prev = self;
+    }
+    if (nodes_[root_].front == nodes_[prev].front) return true;
+    return JoinRun(prev);
+}
+
+template <class Kind>
+bool SegmentNetwork<Kind>::JoinRun(int last) {
+    const Node& end = nodes_[last];
+    int x = FindNode(root_, end.back);
+    if (x == kNoSegment) {
+        error_ = Format("第 %d 行: 系统中前编号未找到 %s 接入节点！", end.row, end.back.c_str());
+        return false;
+    }
+    if (nodes_[x].branch1 == kNoSegment) {
+        nodes_[x].branch1 = last;
+    } else if (nodes_[x].branch2 == kNoSegment) {
+        nodes_[x].branch2 = last;
+    } else {
+        error_ = Format("第 %d 行: 系统中节点 %s 不能超过三个支管接入！", end.row, end.back.c_str());
+        return false;
+    }
+    return true;
+}
+
+template <class Kind>
+void SegmentNetwork<Kind>::Incoming(const Node& s, int out[3], int& count) const {
+    // A run may also join the first segment of another run; its segments then
+    // feed that segment like a branch instead of being silently left out.
+    count = 0;
+    if (s.upstream != kNoSegment) out[count++] = s.upstream;
+    if (s.branch1 != kNoSegment) out[count++] = s.branch1;
+    if (s.branch2 != kNoSegment) out[count++] = s.branch2;
+}
+
+template <class Kind>
+int SegmentNetwork<Kind>::FindNode(int from, const std::string& number) const {
+    if (from == kNoSegment) return kNoSegment;
+    std::vector<int> stack{from};
+    while (!stack.empty()) {
+        int s = stack.back();
+        stack.pop_back();
+        const Node& n = nodes_[s];
+        if (n.front == number) return s;
+        int in[3], count;
+        Incoming(n, in, count);
+        for (int k = count; k-- > 0;) stack.push_back(in[k]);  // upstream first
+    }
+    return kNoSegment;
+}
+
+template <class Kind>
+double SegmentNetwork<Kind>::Accumulate() {
+    if (root_ == kNoSegment) return 0;
+    // Post-order without recursion: each frame remembers how many of its
+    // incoming segments are done and the largest value they returned.
+    struct Frame {
+        int seg;
+        int next = 0;
+        double far = 0;
+        bool any = false;
+    };
+    std::vector<Frame> stack{{root_}};
+    double returned = 0;
+    kind_.Begin(nodes_[root_]);
+    while (true) {
+        Frame& f = stack.back();
+        Node& s = nodes_[f.seg];
+        int in[3], count;
+        Incoming(s, in, count);
+        if (f.next < count) {
+            int child = in[f.next++];
+            kind_.Begin(nodes_[child]);
+            stack.push_back({child});
+            continue;
+        }
+        // All incoming segments are done.
+        double value;
+        if (count == 0) {
+            std::string endError = kind_.EndError(s);
+            if (!endError.empty()) {
+                // The walk goes on; the message of the last such segment stays.
+                error_ = endError;
+                value = 0;
+            } else {
+                value = kind_.Compute(s, kind_.StartValue(s));
+            }
+        } else {
+            value = kind_.Compute(s, f.far);
+        }
+        stack.pop_back();
+        if (stack.empty()) {
+            returned = value;
+            break;
+        }
+        Frame& parent = stack.back();
+        kind_.Merge(nodes_[parent.seg], s);
+        if (!parent.any || value >= parent.far) parent.far = value;
+        parent.any = true;
+    }
+    return returned;
+}
+
+template <class Kind>
+std::vector<std::vector<int>> SegmentNetwork<Kind>::ListChains() const {
+    std::vector<std::vector<int>> runs;
+    if (root_ == kNoSegment) return runs;
+    // Run heads: the root, then each branch in the order the walk meets them
+    // (upstream side first, then branch1 and its own branches, then branch2).
+    std::vector<int> heads{root_};
+    struct Frame {
+        int seg;
+        int stage = 0;
+    };
+    std::vector<Frame> stack{{root_}};
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const Node& n = nodes_[f.seg];
+        int stage = f.stage++;
+        if (stage == 0) {
+            if (n.upstream != kNoSegment) stack.push_back({n.upstream});
+        } else if (stage == 1) {
+            if (n.branch1 != kNoSegment) {
+                heads.push_back(n.branch1);
+                stack.push_back({n.branch1});
+            }
+        } else if (stage == 2) {
+            if (n.branch2 != kNoSegment) {
+                heads.push_back(n.branch2);
+                stack.push_back({n.branch2});
+            }
+        } else {
+            stack.pop_back();
+        }
+    }
+    for (int head : heads) {
+        std::vector<int> run;
+        for (int s = head; s != kNoSegment; s = nodes_[s].upstream) run.push_back(s);
+        runs.emplace_back(run.rbegin(), run.rend());
+    }
+    return runs;
+}
+
+}  // namespace vexal

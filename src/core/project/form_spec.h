@@ -1,0 +1,49 @@
+#pragma once
+// A family's parameter form described as data, so its whole behaviour (lists,
+// formats, checks with their messages and reset texts, presets, enabling) is
+// tested in core and the ui only builds widgets from it.
+#include <string>
+#include <vector>
+
+namespace vexal {
+
+class CManageData;
+
+enum class FieldKind {
+    DropList,      // a list of fixed items; the key stores the item index,
+                   // or the item text for text keys such as "strMaterial"
+    Edit,          // free text, checked when it loses the focus
+    ReadOnlyEdit,  // shown, computed by the family
+};
+
+struct FormField {
+    std::string key;    // record key the field edits
+    std::string label;  // exact label text, e.g. "建筑名称:"
+    FieldKind kind = FieldKind::Edit;
+    std::vector<std::string> items;  // drop list items in order
+    int maxLength = 0;               // edit length limit, 0 = none
+};
+
+// Outcome of checking an edited field.
+struct FieldCheck {
+    bool accepted = true;
+    std::string message;  // shown with the family's caption and a warning icon when not accepted
+};
+
+class FormSpec {
+public:
+    virtual ~FormSpec() = default;
+    // The word used as caption of field-check messages, e.g. "给水".
+    virtual std::string Caption() const = 0;
+    virtual const std::vector<FormField>& Fields() const = 0;
+    // Whether a field is enabled for the object's current parameters.
+    virtual bool IsEnabled(const CManageData& data, const std::string& key) const = 0;
+    // The field `key` lost the focus holding `text`: checks it and stores the
+    // canonical or reset text (and anything derived from it) into `data`.
+    virtual FieldCheck CheckEdit(CManageData& data, const std::string& key,
+                                 const std::string& text) const = 0;
+    // A drop list changed to `index`: stores it and applies presets.
+    virtual void ChooseItem(CManageData& data, const std::string& key, int index) const = 0;
+};
+
+}  // namespace vexal
