@@ -57,6 +57,9 @@ int Compute(const std::vector<std::string>& args) {
         std::string name = project.Find(id)->Name();
         if (project.Compute(replace, error)) {
             std::cout << name << ": OK\n";
+            // Sizing warnings do not stop a computation; they go with the messages.
+            std::string warning = project.Find(id)->data->ComputeWarning();
+            if (!warning.empty()) std::cerr << name << ": 警告: " << warning << "\n";
         } else {
             std::cout << name << ": " << error << "\n";
             allOk = false;

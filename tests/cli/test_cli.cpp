@@ -159,12 +159,13 @@ TEST_F(Cli, ComputeAppendsResultsAndReportsEachSystem) {
     ASSERT_EQ(Exec("make " + Quote(VEXAL_SAMPLE_JSON) + " " + Quote(vxl.string())).status, 0);
     std::string before = Slurp(vxl);
 
-    // The cold-water systems of the sample compute.
+    // The systems of the families whose calculators are built compute.
     fs::path out = dir_ / "out.vxl";
     RunResult r = Exec("compute " + Quote(vxl.string()) + " -o " + Quote(out.string()) +
-                       " --system 办公楼给水 --system 宿舍楼给水");
+                       " --system 办公楼给水 --system 宿舍楼给水 --system 办公楼污水"
+                       " --system 办公楼热水 --system 办公楼三层自动喷淋");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "办公楼给水: OK\n宿舍楼给水: OK\n");
+    EXPECT_EQ(r.out, "办公楼给水: OK\n宿舍楼给水: OK\n办公楼污水: OK\n办公楼热水: OK\n办公楼三层自动喷淋: OK\n");
     EXPECT_EQ(Slurp(vxl), before) << "the input file is not touched";
     RunResult info = Exec("info " + Quote(out.string()));
     EXPECT_NE(info.out.find("142\tcold water, GB50015-2003\t给水-办公楼给水\t"), std::string::npos) << info.out;

@@ -89,6 +89,9 @@ public:
     // Validates and computes a raw system. On failure `error` holds the one
     // message to show and nothing in the object that the project sees changes.
     virtual bool Compute(std::string& error);
+    // A non-fatal message of the last successful Compute (shown captioned
+    // "警告" while the result is still produced); empty when there is none.
+    virtual std::string ComputeWarning() const { return {}; }
     // Fills `target` (same family) with the parameters and the result rows.
     virtual void CopyResult(CManageData& target) const;
     // Deep copy of another object of the same family: parameters and rows.

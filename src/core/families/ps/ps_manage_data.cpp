@@ -1,8 +1,38 @@
 #include "families/ps/ps_manage_data.h"
 
+#include <array>
+
 #include "refdata/material_lists.h"
 
 namespace vexal {
+namespace ps {
+namespace {
+using namespace std::string_view_literals;
+constexpr std::array kBuildings{"集体宿舍、旅馆和其它公共建筑的盥洗室和厕所间"sv,
+                                "住宅、宾馆、医院、疗养院、幼儿院、养老院的卫生间"sv};
+constexpr std::array kAerations{"仅有伸顶通气管"sv, "有专用通气立管或主通气立管"sv};
+constexpr std::array kAcrossTypes{"无环形通气管"sv, "有环形通气管"sv, "底层单独排出"sv, "横干管"sv};
+constexpr std::array kAlphas{"1.5"sv, "2.0"sv, "2.1"sv, "2.2"sv, "2.3"sv, "2.4"sv, "2.5"sv};
+}  // namespace
+
+std::span<const std::string_view> Buildings() { return kBuildings; }
+std::span<const std::string_view> Aerations() { return kAerations; }
+std::span<const std::string_view> AcrossTypes() { return kAcrossTypes; }
+std::span<const std::string_view> Alphas() { return kAlphas; }
+
+bool BuildingPreset(int building, int& alphaIndex, std::string_view& qmaxText) {
+    if (building == 0) {
+        alphaIndex = 6;  // "2.5"
+        qmaxText = "1.5(l/s)";
+    } else if (building == 1) {
+        alphaIndex = 0;  // "1.5"
+        qmaxText = "2.0(l/s)";
+    } else {
+        return false;
+    }
+    return true;
+}
+}  // namespace ps
 
 CPSManageData::CPSManageData() : ManageDataOf(kBase) {
     m_strMaterial = "排水塑料管";

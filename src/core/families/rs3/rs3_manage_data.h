@@ -1,8 +1,20 @@
 #pragma once
 // Hot water to GB50015-2003 (codes 341, 342, print copies 345, 346).
+#include <span>
+#include <string_view>
+
 #include "project/manage_data.h"
 
 namespace vexal {
+
+namespace rs3 {
+std::span<const std::string_view> BuildingTypes();  // "住宅", ... (as for cold water)
+std::span<const std::string_view> Velocities();     // item 0 sizes by the hot-water DN classes
+std::span<const std::string_view> EndPressures();   // "0.015(MPa)" ...
+std::span<const std::string_view> CalTypes();       // "管网水力计算", "管网热损失计算"
+// α preset of a building type; empty for dwellings (type 0 keeps its α).
+std::string_view AlphaPreset(int buildingType);
+}  // namespace rs3
 
 class CRS3ManageData : public ManageDataOf<CRS3ManageData> {
 public:
@@ -29,6 +41,17 @@ public:
     static const std::vector<KeyField<CRS3ManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
     void AfterRead() override;
+    const FormSpec* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
+
+    bool HeatLoss() const { return m_nCalType == 1; }
+    // First input column shaded light grey (RGB 220, 220, 220) as optional:
+    // the length is optional in hydraulic mode only.
+    int FirstShadedColumn() const { return HeatLoss() ? 5 : 4; }
+    // Uo from the dwelling fields, as the form shows it.
+    std::string ComputeUoText() const;
 };
 
 }  // namespace vexal

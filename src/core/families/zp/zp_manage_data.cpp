@@ -1,8 +1,66 @@
 #include "families/zp/zp_manage_data.h"
 
+#include <array>
+#include <cmath>
+
+#include "network/nozzle_network.h"
 #include "refdata/material_lists.h"
 
 namespace vexal {
+namespace zp {
+namespace {
+using namespace std::string_view_literals;
+constexpr std::array kHazards{"轻危险级"sv,
+                              "中危险级(Ⅰ级)"sv,
+                              "中危险级(Ⅱ级)"sv,
+                              "严重危险级(Ⅰ级)"sv,
+                              "严重危险级(Ⅱ级)"sv,
+                              "仓库危险级(Ⅰ级)"sv,
+                              "仓库危险级(Ⅱ级)"sv,
+                              "仓库危险级(Ⅲ级)"sv,
+                              "仓库危险级Ⅰ级、Ⅱ级--快速响应"sv,
+                              "仓库危险级Ⅲ级(非发泡类)--快速响应"sv,
+                              "仓库危险级Ⅰ级、Ⅱ级、Ⅲ级(非发泡类)--快速响应"sv,
+                              "仓库危险级Ⅲ级(发泡类)--快速响应"sv};
+constexpr std::array kIntensities{"4(L/min.m2)"sv,   "6(L/min.m2)"sv,   "8(L/min.m2)"sv,
+                                  "12(L/min.m2)"sv,  "16(L/min.m2)"sv,  "20(L/min.m2)"sv,
+                                  "5.2(L/min.m2)"sv, "7.8(L/min.m2)"sv, "10.4(L/min.m2)"sv,
+                                  "15.6(L/min.m2)"sv, "20.8(L/min.m2)"sv};
+constexpr std::array kAreas{"160(m2)"sv, "200(m2)"sv, "260(m2)"sv, "300(m2)"sv, "208(m2)"sv, "338(m2)"sv};
+constexpr std::array kSlopes{"0"sv,     "0.001"sv, "0.002"sv, "0.003"sv, "0.004"sv, "0.005"sv,
+                             "0.006"sv, "0.007"sv, "0.008"sv, "0.009"sv, "0.010"sv};
+// The rapid-response storage classes keep the intensity and area lists as they are.
+constexpr std::array<HazardPreset, 12> kPresets{{
+    {0, 0, "0.10(MPa)"sv, "80"sv},
+    {1, 0, "0.10(MPa)"sv, "80"sv},
+    {2, 0, "0.10(MPa)"sv, "80"sv},
+    {3, 2, "0.10(MPa)"sv, "80"sv},
+    {4, 2, "0.10(MPa)"sv, "80"sv},
+    {3, 1, "0.10(MPa)"sv, "80"sv},
+    {4, 3, "0.10(MPa)"sv, "80"sv},
+    {5, 2, "0.10(MPa)"sv, "80"sv},
+    {-1, -1, "0.34(MPa)"sv, "200"sv},
+    {-1, -1, "0.34(MPa)"sv, "200"sv},
+    {-1, -1, "0.50(MPa)"sv, "200"sv},
+    {-1, -1, "0.68(MPa)"sv, "200"sv},
+}};
+}  // namespace
+
+std::span<const std::string_view> Hazards() { return kHazards; }
+std::span<const std::string_view> Intensities() { return kIntensities; }
+std::span<const std::string_view> Areas() { return kAreas; }
+std::span<const std::string_view> Velocities() { return NozzleVelocities(); }
+std::span<const std::string_view> Slopes() { return kSlopes; }
+
+const HazardPreset* PresetOf(int hazard) {
+    if (hazard < 0 || hazard >= static_cast<int>(kPresets.size())) return nullptr;
+    return &kPresets[static_cast<size_t>(hazard)];
+}
+
+bool IntensityAndAreaEnabled(int hazard) { return hazard <= 7; }
+
+double SprinklerFlow(double k, double p) { return k * std::sqrt(10 * p) / 60; }
+}  // namespace zp
 
 CZPManageData::CZPManageData() : ManageDataOf(kBase) {
     m_strMaterial = "普通镀锌钢管";

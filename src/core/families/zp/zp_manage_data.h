@@ -1,8 +1,34 @@
 #pragma once
 // Automatic sprinkler system (codes 401, 402, print copies 411, 412).
+#include <span>
+#include <string_view>
+
 #include "project/manage_data.h"
 
 namespace vexal {
+
+namespace zp {
+std::span<const std::string_view> Hazards();      // "轻危险级", ... (12 items)
+std::span<const std::string_view> Intensities();  // "4(L/min.m2)", ... (11 items)
+std::span<const std::string_view> Areas();        // "160(m2)", ... (6 items)
+std::span<const std::string_view> Velocities();   // "1.5(m/s)", ... (8 items)
+std::span<const std::string_view> Slopes();       // "0", "0.001", ... (11 items)
+
+// What choosing a hazard class sets; an index of -1 leaves that list as it was.
+struct HazardPreset {
+    int intensity;
+    int area;
+    std::string_view endPressure;
+    std::string_view fluxRatio;
+};
+// The preset of a hazard class; nullptr outside the list.
+const HazardPreset* PresetOf(int hazard);
+// Intensity and area are chosen freely only for the classes up to index 7.
+bool IntensityAndAreaEnabled(int hazard);
+
+// Sprinkler discharge (l/s) at pressure p (MPa): K·√(10·p)/60.
+double SprinklerFlow(double k, double p);
+}  // namespace zp
 
 class CZPManageData : public ManageDataOf<CZPManageData> {
 public:
@@ -23,6 +49,10 @@ public:
     // Older records carry other column sets; cells are placed by their caption.
     bool DecodeByCaption() const override { return true; }
     void AfterRead() override;
+    const FormSpec* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
 };
 
 }  // namespace vexal

@@ -1,0 +1,164 @@
+// The hot-water form as data: fields, enabling, checks and presets.
+#include "families/rs3/rs3_manage_data.h"
+#include "project/form_spec.h"
+#include "refdata/material_lists.h"
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+std::vector<std::string> Texts(std::span<const std::string_view> list) {
+    return {list.begin(), list.end()};
+}
+
+bool IsDwellingField(const std::string& key) {
+    return key == "DayUse" || key == "UseNumber" || key == "AllN" || key == "KH" || key == "Uo";
+}
+
+bool IsHeatLossField(const std::string& key) {
+    return key == "MaxTemp" || key == "MinTemp" || key == "KeepRatio" || key == "EnvTemp";
+}
+
+class RS3Form : public FormSpec {
+public:
+    RS3Form()
+        : fields_{
+              {"Name", "建筑名称:", FieldKind::DropList, Texts(rs3::BuildingTypes())},
+              {"CalType", "计算方式:", FieldKind::DropList, Texts(rs3::CalTypes())},
+              {"A", "α    值:", FieldKind::Edit, {}},
+              {"DayUse", "用水定额:", FieldKind::Edit, {}},
+              {"UseNumber", "用水人数:", FieldKind::Edit, {}},
+              {"KH", "变化系数Kh:", FieldKind::Edit, {}},
+              {"AllN", "总当量:", FieldKind::Edit, {}},
+              {"Uo", "Uo 值:", FieldKind::ReadOnlyEdit, {}},
+              {"strMaterial", "管道材质:", FieldKind::DropList, Texts(materials::HotWater())},
+              {"MaxV", "控制流速:", FieldKind::DropList, Texts(rs3::Velocities())},
+              {"StartP", "末端压力:", FieldKind::DropList, Texts(rs3::EndPressures())},
+              {"MaxTemp", "最高水温:", FieldKind::Edit, {}},
+              {"MinTemp", "最低水温:", FieldKind::Edit, {}},
+              {"KeepRatio", "保温系数:", FieldKind::Edit, {}},
+              {"EnvTemp", "环境温度:", FieldKind::Edit, {}},
+          } {}
+
+    // The hot-water form warns under the same word as the cold-water one.
+    std::string Caption() const override { return "给水"; }
+    const std::vector<FormField>& Fields() const override { return fields_; }
+
+    bool IsEnabled(const CManageData& data, const std::string& key) const override {
+        const auto& d = static_cast<const CRS3ManageData&>(data);
+        if (key == "A") return d.m_nName != 0;
+        if (IsDwellingField(key)) return d.m_nName == 0;
+        if (IsHeatLossField(key)) return d.HeatLoss();
+        return true;
+    }
+
+    FieldCheck CheckEdit(CManageData& data, const std::string& key,
+                         const std::string& text) const override {
+        auto& d = static_cast<CRS3ManageData&>(data);
+        // Results and print copies are read-only: the form shows the stored values again.
+        if (d.GetRole() != Role::Raw) return {};
+        // The temperatures and the insulation factor are kept as typed; the
+        // calculation refuses values it cannot work with.
+        if (key == "MaxTemp") {
+            d.m_strMaxTemp = text;
+            return {};
+        }
+        if (key == "MinTemp") {
+            d.m_strMinTemp = text;
+            return {};
+        }
+        if (key == "KeepRatio") {
+            d.m_strKeepRatio = text;
+            return {};
+        }
+        if (key == "EnvTemp") {
+            d.m_strEnvTemp = text;
+            return {};
+        }
+        double v = ReadDouble(text);
+        FieldCheck check;
+        if (key == "A") {
+            if (v > 0) {
+                d.m_strA = Format("%0.1f", v);
+            } else {
+                check = {false, "α  值:不能小等于零!"};
+                std::string_view preset = rs3::AlphaPreset(d.m_nName);
+                if (!preset.empty()) d.m_strA = std::string(preset);
+            }
+        } else if (key == "AllN") {
+            if (v >= 1) {
+                d.m_strAllN = Format("%0.2f", v);
+            } else {
+                check = {false, Format("设置的卫生器具给水当量 = %0.2f 不能小于 1 ! ", v)};
+                d.m_strAllN = "7.20";
+            }
+        } else if (key == "DayUse") {
+            if (v >= 50) {
+                d.m_strDayUse = Format("%0.0f(L/人.d)", v);
+            } else {
+                check = {false, Format("最高用水日的用水定额 = %0.0f (L/人.d) 不能小于 50 ! ", v)};
+                d.m_strDayUse = "300";
+            }
+        } else if (key == "KH") {
+            if (v >= 1) {
+                d.m_strKH = Format("%0.2f", v);
+            } else {
+                check = {false, "时变化系数 =  不能小于 1.0 ! "};
+                d.m_strKH = "2.50";
+            }
+        } else if (key == "UseNumber") {
+            if (v >= 1) {
+                d.m_strUseNumber = Format("%0.1f(人)", v);
+            } else {
+                check = {false, Format("用水人数 = %0.1f (人) 不能小于 1.0 (人) ! ", v)};
+                d.m_strUseNumber = "3.5(人)";
+            }
+        } else {
+            return check;  // Uo is computed, the lists are chosen
+        }
+        d.m_strUo = d.ComputeUoText();
+        return check;
+    }
+
+    void ChooseItem(CManageData& data, const std::string& key, int index) const override {
+        auto& d = static_cast<CRS3ManageData&>(data);
+        if (d.GetRole() != Role::Raw) return;
+        auto inRange = [&](std::span<const std::string_view> list) {
+            return index >= 0 && index < static_cast<int>(list.size());
+        };
+        if (key == "Name" && inRange(rs3::BuildingTypes())) {
+            d.m_nName = index;
+            std::string_view preset = rs3::AlphaPreset(index);
+            if (!preset.empty()) d.m_strA = std::string(preset);
+        } else if (key == "CalType" && inRange(rs3::CalTypes())) {
+            d.m_nCalType = index;
+        } else if (key == "MaxV" && inRange(rs3::Velocities())) {
+            d.m_nMaxV = index;
+        } else if (key == "StartP" && inRange(rs3::EndPressures())) {
+            d.m_nStartP = index;
+        } else if (key == "strMaterial" && inRange(materials::HotWater())) {
+            d.m_strMaterial = std::string(materials::HotWater()[static_cast<size_t>(index)]);
+            d.m_nMaterial = index;
+        }
+    }
+
+private:
+    std::vector<FormField> fields_;
+};
+
+}  // namespace
+
+const FormSpec* CRS3ManageData::Form() const {
+    static const RS3Form form;
+    return &form;
+}
+
+std::string CRS3ManageData::ComputeUoText() const {
+    double q0 = ReadDouble(m_strDayUse), m = ReadDouble(m_strUseNumber);
+    double kh = ReadDouble(m_strKH), ng = ReadDouble(m_strAllN);
+    if (ng <= 0) return m_strUo;  // the checks keep Ng ≥ 1; never divide by zero
+    // 17280 = 0.2 L/s per unit × 24 h × 3600 s, as the program has always stored it.
+    return Format("%0.2f", q0 * m * kh * 100 / (ng * 17280.000000000004));
+}
+
+}  // namespace vexal

@@ -1,0 +1,102 @@
+// Sprinkler network: discharges from pressure, balancing, sizing and pressures
+// by the shared nozzle method.
+#include "families/zp/zp_manage_data.h"
+#include "network/nozzle_network.h"
+#include "refdata/material_lists.h"
+#include "refdata/pipe_catalogue.h"
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+bool InList(std::span<const std::string_view> list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+bool IsFireMaterial(const std::string& name) {
+    for (std::string_view m : materials::Fire())
+        if (m == name) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CZPManageData::Compute(std::string& error) {
+    if (!InList(zp::Velocities(), m_nMaxV) || !InList(zp::Slopes(), m_nGrade)) {
+        error = "系统参数超出范围,请重新选择!";
+        return false;
+    }
+    CPipeCatalogue& catalogue = SharedCatalogue();
+    if (!IsFireMaterial(m_strMaterial) || !catalogue.SelectMaterial(m_strMaterial)) {
+        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
+        return false;
+    }
+    // The form keeps these in range; a record written elsewhere may not, and
+    // the discharge needs a positive pressure and coefficient.
+    const double p0 = ReadDouble(m_strStartP);
+    if (!(p0 > 0)) {
+        error = "末端压力: 0.01 - 2.0";
+        return false;
+    }
+    const double systemK = ReadDouble(m_strFluxRatio);
+    if (!(systemK > 0)) {
+        error = "流量系数: 1 - 999";
+        return false;
+    }
+
+    NozzleSettings settings;
+    settings.endPressure = p0;
+    settings.velocity = ReadDouble(zp::Velocities()[static_cast<size_t>(m_nMaxV)]);
+    settings.slope = ReadDouble(zp::Slopes()[static_cast<size_t>(m_nGrade)]);
+
+    const std::string material = m_strMaterial;
+    auto fill = [&](const SegmentRow& row, NozzleNode& node, std::string& err) {
+        NozzleValues& v = node.v;
+        ReadNozzlePipeCells(row, v);
+        v.outflow = ReadInt(row.cells[7]);
+        v.k = ReadDouble(row.cells[8]);
+        v.area = ReadDouble(row.cells[9]);
+        err = CheckNozzlePipe(v, node.row, material, catalogue);
+        if (!err.empty()) return false;
+        // An empty cell reads as 0 and takes the system K below; a K written
+        // as 0 (or as no number) would make a sprinkler that discharges nothing.
+        const bool kBlank = row.cells[8].empty();
+        if (v.k < 0 || (v.k == 0 && !kBlank)) {
+            err = Format("第 %d 行: 流量系数= %0.0f 不能小等于 0!", node.row, v.k);
+            return false;
+        }
+        if (v.area < 0) {
+            err = Format("第 %d 行: 作用面积= %0.2f 不能小于 0!", node.row, v.area);
+            return false;
+        }
+        if (kBlank) v.k = systemK;
+        return true;
+    };
+    auto discharge = [](const NozzleValues& v, double p) { return zp::SprinklerFlow(v.k, p); };
+    auto format = [](const NozzleNode& node, SegmentRow& r) {
+        const NozzleValues& v = node.v;
+        r.cells[3] = Format("%0.2f", v.q);
+        if (v.isAdjusted) r.cells[4] = Format("%0.2f", v.adjusted);
+        r.cells[5] = Format("%d", v.dn);
+        r.cells[6] = Format("%0.2f", v.v);
+        r.cells[7] = Format("%0.5f", v.i);
+        r.cells[8] = Format("%0.2f", v.length);
+        r.cells[9] = Format("%0.0f", v.k);
+        if (v.area != 0) {
+            r.cells[10] = Format("%0.2f", v.area);
+            r.cells[11] = Format("%0.2f", v.intensity);
+        }
+        r.cells[12] = Format("%0.2f", v.fittings);
+        r.cells[13] = Format("%0.2f", v.calcLength);
+        r.cells[14] = Format("%0.4f", v.loss);
+        if (v.rise != 0) r.cells[15] = Format("%0.2f", v.rise);
+        if (v.h != 0) r.cells[16] = Format("%0.2f", v.h);
+        r.cells[17] = Format("%0.4f", v.front);
+        r.cells[18] = Format("%0.4f", v.back);
+    };
+
+    NozzleKind kind(catalogue, settings, fill, discharge);
+    return kind.Run(m_inputRows, format, m_resultRows, error);
+}
+
+}  // namespace vexal
