@@ -1,0 +1,48 @@
+#include "report/report_model.h"
+
+#include <algorithm>
+
+#include "project/manage_data.h"
+
+namespace vexal {
+
+const SegmentRow* ReportSystem::RowAt(int row) const {
+    auto it = std::lower_bound(rows.begin(), rows.end(), row,
+                               [](const SegmentRow& r, int n) { return r.row < n; });
+    return it != rows.end() && it->row == row ? &*it : nullptr;
+}
+
+std::vector<std::string> ReportSystem::CellTexts(int row) const {
+    std::vector<std::string> out(static_cast<size_t>(std::max(0, columnCount - 1)));
+    if (const SegmentRow* r = RowAt(row)) {
+        for (size_t c = 1; c <= out.size() && c < SegmentRow::kMaxColumns; ++c)
+            out[c - 1] = r->cells[c];
+    }
+    return out;
+}
+
+std::vector<ReportLine> ReportLinesOf(const CManageData& data) {
+    std::vector<ReportLine> lines = data.ReportLines();
+    if (lines.empty()) lines.push_back({{"系统名称:" + data.m_strSystemName, 0}});
+    return lines;
+}
+
+ReportSystem MakeReportSystem(const CManageData& data) {
+    ReportSystem out;
+    out.lines = ReportLinesOf(data);
+    out.captions = data.Captions(data.m_nManageType);
+    out.columnCount = static_cast<int>(out.captions.size()) + 1;
+    // Sorted by grid row number so every row is found; should two rows claim
+    // the same number, the first one stored is printed.
+    out.rows = data.Rows();
+    std::stable_sort(out.rows.begin(), out.rows.end(),
+                     [](const SegmentRow& a, const SegmentRow& b) { return a.row < b.row; });
+    out.rows.erase(std::unique(out.rows.begin(), out.rows.end(),
+                               [](const SegmentRow& a, const SegmentRow& b) { return a.row == b.row; }),
+                   out.rows.end());
+    std::erase_if(out.rows, [](const SegmentRow& r) { return r.row < 1; });
+    out.lastRow = out.rows.empty() ? 0 : out.rows.back().row;
+    return out;
+}
+
+}  // namespace vexal

@@ -1,0 +1,38 @@
+#pragma once
+// What the report needs of one print-list system, taken from its data object
+// once when printing begins, so the painter only draws.
+#include <string>
+#include <vector>
+
+#include "project/segment_row.h"
+#include "report/print_layout.h"
+#include "report/report_lines.h"
+
+namespace vexal {
+
+class CManageData;
+
+struct ReportSystem {
+    std::vector<ReportLine> lines;      // heading lines, L = lines.size()
+    std::vector<std::string> captions;  // printed captions of columns 1..n-1
+    int columnCount = 1;                // n, column 0 (row numbers) included
+    int lastRow = 0;                    // N: highest grid row number stored, 0 when none
+    RowList rows;                       // the stored rows by grid row number
+
+    int HeadingLines() const { return static_cast<int>(lines.size()); }
+    SystemExtent Extent() const { return {HeadingLines(), lastRow}; }
+    // The stored row with grid row number `row`, or nullptr for an empty grid row.
+    const SegmentRow* RowAt(int row) const;
+    // The texts of columns 1..n-1 of grid row `row` (all empty for an empty row).
+    std::vector<std::string> CellTexts(int row) const;
+};
+
+// The heading lines of a system; a family that does not provide its own yet
+// prints the single line "系统名称:" with the system's name.
+std::vector<ReportLine> ReportLinesOf(const CManageData& data);
+
+// Takes the system as it stands: its name (the caller copies the tree label in
+// first), the heading lines, the captions and rows of its code.
+ReportSystem MakeReportSystem(const CManageData& data);
+
+}  // namespace vexal

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "report/report_page.h"
+
+using namespace vexal;
+
+namespace {
+
+// 100 pixels per centimetre keep the header and footer arithmetic readable.
+PrintGeometry Geometry() {
+    PrintGeometry g;
+    g.xPerCM = g.yPerCM = 100;
+    g.pw = 800;
+    g.ph = 1000;
+    g.fh = 40;
+    g.s = 20;
+    g.rh = 30;
+    g.cw = 100;
+    g.g = 50;
+    return g;
+}
+
+SegmentRow Row(int number, const char* a, const char* b) {
+    SegmentRow r;
+    r.row = number;
+    r.cells[1] = a;
+    r.cells[2] = b;
+    return r;
+}
+
+ReportSystem System(int lastRow) {
+    ReportSystem s;
+    s.lines = {{{"系统名称:一号楼", 0}},
+               {{"用水定额:300", 0}, {"用水人数:3.5", 12}},
+               {{"a", 0}},
+               {{"b", 0}},
+               {{"c", 0}}};
+    s.captions = {"前编\n号", "后编\n号", "流量"};
+    s.columnCount = 4;
+    for (int r = 1; r <= lastRow; r += 2) s.rows.push_back(Row(r, "N1", "N2"));
+    s.lastRow = lastRow;
+    return s;
+}
+
+std::vector<DrawOp> Texts(const std::vector<DrawOp>& ops) {
+    std::vector<DrawOp> out;
+    for (const auto& op : ops)
+        if (op.kind == DrawOp::Kind::Text) out.push_back(op);
+    return out;
+}
+
+const DrawOp* FindText(const std::vector<DrawOp>& ops, const std::string& text) {
+    for (const auto& op : ops)
+        if (op.kind == DrawOp::Kind::Text && op.text == text) return &op;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ReportPage, HeadingLinesAndItemOffsets) {
+    PrintGeometry g = Geometry();
+    std::vector<DrawOp> ops;
+    DrawHeading(g, System(0), 100, ops);
+    ASSERT_EQ(ops.size(), 6u);
+    const DrawOp* name = FindText(ops, "系统名称:一号楼");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->x1, 0);
+    EXPECT_EQ(name->y1, 100);
+    EXPECT_EQ(name->x2, 60 * 40);
+    EXPECT_EQ(name->y2, 141);  // FH + 1 high
+    EXPECT_EQ(name->align, HAlign::Left);
+    EXPECT_TRUE(name->vcenter && name->singleLine);
+    const DrawOp* people = FindText(ops, "用水人数:3.5");
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->x1, 12 * 40);
+    EXPECT_EQ(people->y1, 100 + 61);  // lines FH + S + 1 apart
+    EXPECT_EQ(FindText(ops, "c")->y1, 100 + 4 * 61);
+}
+
+TEST(ReportPage, GridLinesCaptionsAndCells) {
+    PrintGeometry g = Geometry();
+    std::vector<DrawOp> ops;
+    DrawGrid(g, System(9), 200, 4, 9, ops);  // rows 5..9: B = 9 - 4 + 2 = 7
+    std::vector<DrawOp> vertical, horizontal;
+    for (const auto& op : ops) {
+        if (op.kind != DrawOp::Kind::Line) continue;
+        (op.x1 == op.x2 ? vertical : horizontal).push_back(op);
+    }
+    ASSERT_EQ(vertical.size(), 4u);  // n lines for the n - 1 printed columns
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(vertical[j].x1, j * 100);
+        EXPECT_EQ(vertical[j].y1, 200);
+        EXPECT_EQ(vertical[j].y2, 200 + 7 * 30);
+    }
+    ASSERT_EQ(horizontal.size(), 7u);  // i = 0, 2, 3 .. 7: the header is two rows high
+    EXPECT_EQ(horizontal[0].y1, 200);
+    EXPECT_EQ(horizontal[1].y1, 260);
+    EXPECT_EQ(horizontal.back().y1, 410);
+    EXPECT_EQ(horizontal[0].x2, 300);
+
+    const DrawOp* caption = FindText(ops, "后编\n号");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->x1, 100);
+    EXPECT_EQ(caption->x2, 200);
+    EXPECT_EQ(caption->y1, 212);  // 0.4 x RH below the top
+    EXPECT_EQ(caption->y2, 260);
+    EXPECT_EQ(caption->align, HAlign::Center);
+    EXPECT_FALSE(caption->singleLine);
+
+    // Stored rows 5, 7, 9 fall in the range, row 3 does not; row 5 is the
+    // first band below the header.
+    auto texts = Texts(ops);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const DrawOp& op) { return op.text == "N1"; }),
+              3);
+    const DrawOp* cell = FindText(ops, "N1");
+    EXPECT_EQ(cell->y1, 200 + (5 - 4 + 1) * 30);
+    EXPECT_EQ(cell->y2, cell->y1 + 30);
+    EXPECT_EQ(cell->x1, 0);
+    EXPECT_TRUE(cell->vcenter && cell->singleLine);
+    EXPECT_EQ(cell->align, HAlign::Center);
+}
+
+TEST(ReportPage, HeaderAboveThePrintableArea) {
+    PrintGeometry g = Geometry();
+    PageSettings s;  // header 1.5 cm from the edge, top margin 2.5 cm
+    std::vector<DrawOp> ops;
+    DrawPageHeader(g, s, "办公楼", ops);
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].text, "办公楼");
+    EXPECT_EQ(ops[0].y1, -100);  // (1.5 - 2.5) x 100
+    EXPECT_EQ(ops[0].y2, -59);
+    EXPECT_EQ(ops[0].x2, 800);
+    EXPECT_EQ(ops[0].align, HAlign::Center);
+    EXPECT_EQ(ops[1].kind, DrawOp::Kind::Line);
+    EXPECT_EQ(ops[1].y1, -52);   // d + 1.2 x FH
+}
+
+TEST(ReportPage, FooterContentFourOnPageTwoOfThree) {
+    PrintGeometry g = Geometry();
+    PageSettings s;  // footer 1.7 cm from the edge, content 4, form 1
+    std::vector<ReportSystem> systems{System(70)};
+    ReportLayout layout = LayoutReport(g, std::vector<SystemExtent>{systems[0].Extent()});
+    ASSERT_EQ(layout.pageCount, 3);
+    PageDecor decor{"办公楼", "2024-05-06"};
+    auto ops = DrawReportPage(g, s, layout, systems, decor, 2);
+    const DrawOp* page = FindText(ops, "3-2");
+    const DrawOp* date = FindText(ops, "2024-05-06");
+    ASSERT_TRUE(page && date);
+    EXPECT_EQ(page->align, HAlign::Center);
+    EXPECT_EQ(date->align, HAlign::Right);
+    // Rule at PH + (2.5 - 1.7) x 100 = 1080; text from + 0.3 FH to + 1.3 FH + 1.
+    EXPECT_EQ(page->y1, 1092);
+    EXPECT_EQ(page->y2, 1133);
+    EXPECT_TRUE(FindText(ops, "办公楼"));
+    EXPECT_FALSE(FindText(ops, "系统名称:一号楼")) << "the heading is on page 1 only";
+    EXPECT_TRUE(FindText(ops, "前编\n号")) << "the grid header is repeated";
+
+    s.headerCheck = 0;
+    s.fooderCheck = 0;
+    ops = DrawReportPage(g, s, layout, systems, decor, 2);
+    EXPECT_FALSE(FindText(ops, "3-2"));
+    EXPECT_FALSE(FindText(ops, "办公楼"));
+    EXPECT_TRUE(DrawReportPage(g, s, layout, systems, decor, 4).empty());
+}
+
+TEST(ReportPage, EveryStoredRowIsDrawnOnceAcrossThePages) {
+    PrintGeometry g = Geometry();
+    PageSettings s;
+    std::vector<ReportSystem> systems{System(5), System(200), System(0)};
+    std::vector<SystemExtent> extents;
+    for (const auto& sys : systems) extents.push_back(sys.Extent());
+    ReportLayout layout = LayoutReport(g, extents);
+    ASSERT_EQ(layout.error, "");
+    int n1 = 0;
+    for (int p = 1; p <= layout.pageCount; ++p)
+        for (const auto& op : DrawReportPage(g, s, layout, systems, {}, p)) {
+            if (op.text == "N1") ++n1;
+            if (op.kind == DrawOp::Kind::Text && op.y1 >= 0 && op.y1 < g.ph) {
+                EXPECT_LE(op.y2, g.ph) << "page " << p << " " << op.text;
+            }
+        }
+    EXPECT_EQ(n1, 3 + 100);  // odd rows of 5 and of 200
+}
