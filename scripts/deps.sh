@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when some are missing.
 # Sourced by ./run and ./test.
 VEXAL_PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev \
-libbenchmark-dev nlohmann-json3-dev locales"
+libbenchmark-dev nlohmann-json3-dev locales \
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk xvfb xauth"
 
 vexal_install_deps() {
     missing=""

@@ -1,0 +1,29 @@
+#pragma once
+// The arithmetic the segment grid shares across families: column widths,
+// row-number texts, and rebuilding a system's stored rows from the grid.
+#include <functional>
+#include <string>
+
+#include "project/segment_row.h"
+
+namespace vexal {
+
+// Width of every data column of a grid of `columns` columns (column 0
+// included) in a pane `paneWidth` pixels wide: the pane's width less 60,
+// shared out, but never below `minWidth` (IS_GridWidth).
+int GridDataColumnWidth(int paneWidth, int columns, int minWidth);
+
+// The text of a row-number cell ("%3d").
+std::string RowNumberText(int row);
+
+// Rebuilds the stored rows of a system from a grid of rows 1..gridRows and
+// columns 1..columns-1, reading cells through `cell(row, column)`: texts
+// are upper-cased and a row is kept, with its grid row number, when any of
+// its cells is non-empty. Stored rows whose number lies outside the grid
+// (the row count was lowered since they were entered) cannot have been
+// edited and are kept as they were, so nothing is lost silently.
+RowList RowsFromGrid(int gridRows, int columns,
+                     const std::function<std::string(int row, int column)>& cell,
+                     const RowList& previous);
+
+}  // namespace vexal

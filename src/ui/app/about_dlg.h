@@ -1,0 +1,9 @@
+#pragma once
+#include <QDialog>
+
+// "关于 Vexal": the program icon, its name and version, and an OK button.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,43 @@
+// The desktop program: start-up checks, the splash window and the main
+// window, opened maximised with the project named on the command line.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "app/app_settings.h"
+#include "app/icons.h"
+#include "app/splash_wnd.h"
+#include "app/startup.h"
+#include "workspace/main_frame.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QString::fromUtf8(vexal::kSettingsOrganisation));
+    QApplication::setApplicationName(QString::fromUtf8(vexal::kSettingsApplication));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    const StartupOptions options = ParseCommandLine(args);
+
+    const QString tempError = CheckTempFolder(QDir::tempPath());
+    if (!tempError.isEmpty()) {
+        QMessageBox::warning(nullptr, QString::fromUtf8(vexal::kSettingsApplication), tempError);
+        return 1;
+    }
+    // The code browser unpacks compiled help pages here; closing removes it.
+    const QString tempHelp = QApplication::applicationDirPath() + QStringLiteral("/GB/Temp.chm");
+
+    CMainFrame frame;
+    frame.SetTempHelpFile(tempHelp);
+    ProcessCommandLine(frame, options);
+    // Without a window manager "maximised" means nothing; fill the screen then too.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        frame.setGeometry(screen->availableGeometry());
+    frame.showMaximized();
+    frame.update();
+    // Shown after the frame so that it stands above it on any desktop.
+    if (options.splash) SplashWnd::ShowSplashScreen(&frame);
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The settings the application owns, read from and written to QSettings
+// (organisation "Brookvane", application "溪岚辅助计算").
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <string>
+
+#include "app/app_settings.h"
+
+class AppSettings {
+public:
+    // Reads every setting; missing ones take their defaults.
+    void Load();
+    // Writes the seven interface values (the dialog's OK).
+    void SaveInterface() const;
+    // Writes one interface value, e.g. the pane sizes on closing.
+    static void SaveInterfaceValue(const char* key, int value);
+    void SaveNewOneCheck() const;
+    void SaveRecentFiles() const;
+
+    // A file was opened or saved: it moves to the top of the recent list.
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+
+    vexal::InterfaceSettings interface;
+    bool newOneCheck = false;   // add-or-replace
+    bool alwaysOnTop = false;   // never stored
+    QStringList recentFiles;    // at most four, newest first
+    std::map<std::string, QString> pageTexts;  // "PM_UpMargin" -> "2.5 厘米"
+    std::map<std::string, int> pageInts;       // "HF_HeaderCheck" -> 1
+};

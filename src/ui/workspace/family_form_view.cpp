@@ -1,0 +1,252 @@
+#include "workspace/family_form_view.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/prompts.h"
+#include "project/form_spec.h"
+#include "project/manage_data.h"
+
+namespace {
+constexpr int kRowsPerColumn = 3;
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+CFamilyFormView::CFamilyFormView(int familyCode, std::function<vexal::CManageData*()> data,
+                                 QWidget* parent)
+    : QScrollArea(parent), familyCode_(familyCode), data_(std::move(data)) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setObjectName(QStringLiteral("form%1").arg(familyCode));
+}
+
+bool CFamilyFormView::IsRaw() const {
+    vexal::CManageData* d = data_();
+    return d && d->GetRole() == vexal::Role::Raw;
+}
+
+void CFamilyFormView::Build(const vexal::CManageData& data) {
+    fields_.clear();
+    delete takeWidget();
+    body_ = new QWidget;
+    grid_ = new QGridLayout(body_);
+    grid_->setContentsMargins(6, 3, 6, 3);
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(3);
+    spec_ = data.Form();
+    if (spec_)
+        BuildFromSpec(data);
+    else
+        BuildFromKeys(data);
+    setWidget(body_);
+    built_ = true;
+}
+
+void CFamilyFormView::Place(Field& f, QWidget* widget, int index, int firstColumn) {
+    const int row = index % kRowsPerColumn;
+    const int column = firstColumn + 2 * (index / kRowsPerColumn);
+    f.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f.label->setBuddy(widget);
+    grid_->addWidget(f.label, row, column);
+    grid_->addWidget(widget, row, column + 1);
+    grid_->setColumnStretch(column + 2, 0);
+}
+
+void CFamilyFormView::BuildFromSpec(const vexal::CManageData& data) {
+    int index = 0;
+    for (const vexal::FormField& ff : spec_->Fields()) {
+        Field f;
+        f.key = ff.key;
+        f.keyIndex = data.FindKey(ff.key);
+        f.label = new QLabel(Q(ff.label), body_);
+        QWidget* w = nullptr;
+        if (ff.kind == vexal::FieldKind::DropList) {
+            f.list = true;
+            f.combo = new QComboBox(body_);
+            for (const auto& item : ff.items) f.combo->addItem(Q(item));
+            f.combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            w = f.combo;
+        } else {
+            f.edit = new QLineEdit(body_);
+            f.readOnly = ff.kind == vexal::FieldKind::ReadOnlyEdit;
+            f.edit->setReadOnly(f.readOnly);
+            if (ff.maxLength > 0) f.edit->setMaxLength(ff.maxLength);
+            f.edit->setMinimumWidth(100);
+            w = f.edit;
+        }
+        w->setObjectName(Q(ff.key));
+        fields_.push_back(f);
+        Place(fields_.back(), w, index++, 0);
+    }
+    grid_->setColumnStretch(2 * ((index + kRowsPerColumn - 1) / kRowsPerColumn), 1);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        Field& f = fields_[i];
+        if (f.combo) {
+            connect(f.combo, qOverload<int>(&QComboBox::activated), this,
+                    [this, i](int item) { Choose(fields_[i], item); });
+        } else {
+            f.edit->installEventFilter(this);
+            connect(f.edit, &QLineEdit::textEdited, this, [this] {
+                if (loading_) return;
+                if (!IsRaw())
+                    Load();  // results and print copies are read-only
+                else
+                    emit Edited();
+            });
+        }
+    }
+}
+
+void CFamilyFormView::BuildFromKeys(const vexal::CManageData& data) {
+    // No form description yet: every stored key is shown as it is kept, so a
+    // project still opens, edits and saves without loss.
+    auto* note = new QLabel(
+        QStringLiteral("此类系统的表单与计算尚未提供：\n参数按记录键列出，可修改、保存。"),
+        body_);
+    note->setObjectName(QStringLiteral("pendingNote"));
+    note->setMinimumWidth(note->sizeHint().width());
+    note->setStyleSheet(QStringLiteral("color: #8a4b00;"));
+    grid_->addWidget(note, 0, 0, kRowsPerColumn, 1);
+    const auto& keys = data.Keys();
+    int index = 0;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!keys[k].written) continue;  // kept only for reading older files
+        Field f;
+        f.key = std::string(keys[k].key);
+        f.keyIndex = static_cast<int>(k);
+        f.readOnly = !keys[k].read;      // derived when read back
+        f.label = new QLabel(Q(f.key) + QLatin1Char(':'), body_);
+        f.edit = new QLineEdit(body_);
+        f.edit->setReadOnly(f.readOnly);
+        f.edit->setMinimumWidth(110);
+        f.edit->setObjectName(Q(f.key));
+        fields_.push_back(f);
+        Place(fields_.back(), f.edit, index++, 1);
+    }
+    grid_->setColumnStretch(1 + 2 * ((index + kRowsPerColumn - 1) / kRowsPerColumn), 1);
+    for (Field& f : fields_) {
+        connect(f.edit, &QLineEdit::textEdited, this, [this] {
+            if (loading_) return;
+            if (!IsRaw())
+                Load();
+            else
+                emit Edited();
+        });
+    }
+}
+
+void CFamilyFormView::Load() {
+    vexal::CManageData* d = data_();
+    if (!d) return;
+    if (!built_ || d->Form() != spec_) Build(*d);
+    loading_ = true;
+    for (Field& f : fields_) {
+        if (f.keyIndex < 0) continue;
+        const std::string value = d->GetKeyText(static_cast<size_t>(f.keyIndex));
+        if (f.combo) {
+            int item = -1;
+            if (d->Keys()[static_cast<size_t>(f.keyIndex)].kind == vexal::KeyKind::Int)
+                item = vexal::KeyIntValue(value);
+            else
+                item = f.combo->findText(Q(value));
+            f.combo->setCurrentIndex(item >= 0 && item < f.combo->count() ? item : -1);
+        } else if (f.edit->text() != Q(value)) {
+            f.edit->setText(Q(value));
+            f.edit->setCursorPosition(0);
+        }
+        const bool enabled = !spec_ || spec_->IsEnabled(*d, f.key);
+        f.label->setEnabled(enabled);
+        (f.combo ? static_cast<QWidget*>(f.combo) : f.edit)->setEnabled(enabled);
+    }
+    loading_ = false;
+}
+
+std::vector<std::string> CFamilyFormView::KeyTexts(const vexal::CManageData& data) const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < data.Keys().size(); ++i) out.push_back(data.GetKeyText(i));
+    return out;
+}
+
+bool CFamilyFormView::Store(vexal::CManageData& data) {
+    if (!built_ || data.GetRole() != vexal::Role::Raw) return false;
+    const std::vector<std::string> before = KeyTexts(data);
+    if (spec_) {
+        // An edit still holding the focus has not been checked yet.
+        for (Field& f : fields_)
+            if (f.edit && !f.readOnly && f.keyIndex >= 0 &&
+                f.edit->text().toStdString() != data.GetKeyText(static_cast<size_t>(f.keyIndex)))
+                CheckField(f);
+    } else {
+        bool any = false;
+        for (Field& f : fields_) {
+            if (f.readOnly || f.keyIndex < 0) continue;
+            const std::string text = f.edit->text().toStdString();
+            if (text == data.GetKeyText(static_cast<size_t>(f.keyIndex))) continue;
+            data.SetKeyText(static_cast<size_t>(f.keyIndex), text);
+            any = true;
+        }
+        if (any) data.AfterRead();  // derived values such as a material index
+    }
+    return KeyTexts(data) != before;
+}
+
+void CFamilyFormView::CheckField(Field& f) {
+    vexal::CManageData* d = data_();
+    if (!d || !spec_ || checking_) return;
+    if (d->GetRole() != vexal::Role::Raw) {
+        Load();
+        return;
+    }
+    checking_ = true;
+    const std::vector<std::string> before = KeyTexts(*d);
+    vexal::FieldCheck check = spec_->CheckEdit(*d, f.key, f.edit->text().toStdString());
+    Load();
+    if (!check.accepted)
+        Prompts().Warning(this, Q(spec_->Caption()), Q(check.message));
+    checking_ = false;
+    if (KeyTexts(*d) != before) emit Edited();
+}
+
+void CFamilyFormView::Choose(Field& f, int index) {
+    vexal::CManageData* d = data_();
+    if (loading_ || !d || !spec_) return;
+    if (d->GetRole() != vexal::Role::Raw) {
+        Load();
+        return;
+    }
+    const std::vector<std::string> before = KeyTexts(*d);
+    spec_->ChooseItem(*d, f.key, index);
+    Load();
+    emit CaptionsChanged();
+    if (KeyTexts(*d) != before) emit Edited();
+}
+
+bool CFamilyFormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Opening a menu or another window is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (Field& f : fields_)
+                if (f.edit == watched && !f.readOnly) {
+                    CheckField(f);
+                    break;
+                }
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+QWidget* CFamilyFormView::FieldWidget(const std::string& key) const {
+    for (const Field& f : fields_)
+        if (f.key == key) return f.combo ? static_cast<QWidget*>(f.combo) : f.edit;
+    return nullptr;
+}
+
+QString CFamilyFormView::LabelText(const std::string& key) const {
+    for (const Field& f : fields_)
+        if (f.key == key) return f.label->text();
+    return {};
+}
