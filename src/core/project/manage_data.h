@@ -71,6 +71,10 @@ public:
     int ColumnCount() const { return static_cast<int>(Captions(m_nManageType).size()) + 1; }
     std::string CaptionList() const;
 
+    // Input columns from this one on are optional and shown on a light grey
+    // background (RGB 220, 220, 220); 0 when none are. Result grids are white.
+    virtual int FirstShadedColumn(int /*code*/) const { return 0; }
+
     // Families 401 and 1001 place row cells by caption; all others by position.
     virtual bool DecodeByCaption() const { return false; }
 

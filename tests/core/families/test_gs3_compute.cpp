@@ -284,6 +284,9 @@ TEST(GS3, PresetsEnablingAndColumns) {
     EXPECT_EQ(d.ColumnCount(), 9);
     form.ChooseItem(d, "strMaterial", 20);
     EXPECT_EQ(d.m_strMaterial, "铜管");
+    EXPECT_EQ(d.FirstShadedColumn(141), 4);
+    EXPECT_EQ(d.FirstShadedColumn(145), 4);
+    EXPECT_EQ(d.FirstShadedColumn(142), 0) << "result grids are white";
     form.ChooseItem(d, "Name", 99);
     EXPECT_EQ(d.m_nName, 0) << "an index outside the list changes nothing";
 }

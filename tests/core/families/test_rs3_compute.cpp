@@ -489,9 +489,9 @@ TEST(RS3, PresetsEnablingAndColumns) {
     // The temperature fields and the two extra columns belong to heat-loss mode.
     for (const char* key : {"MaxTemp", "MinTemp", "KeepRatio", "EnvTemp"}) EXPECT_FALSE(form.IsEnabled(d, key)) << key;
     EXPECT_EQ(d.ColumnCount(), 8);
-    EXPECT_EQ(d.Captions(341)[d.FirstShadedColumn() - 1], "管长\n(m)");
+    EXPECT_EQ(d.Captions(341)[d.FirstShadedColumn(341) - 1], "管长\n(m)");
     form.ChooseItem(d, "CalType", 1);
-    EXPECT_EQ(d.Captions(341)[d.FirstShadedColumn() - 1], "管径\n(DN)");
+    EXPECT_EQ(d.Captions(341)[d.FirstShadedColumn(341) - 1], "管径\n(DN)");
     for (const char* key : {"MaxTemp", "MinTemp", "KeepRatio", "EnvTemp"}) EXPECT_TRUE(form.IsEnabled(d, key)) << key;
     EXPECT_EQ(d.ColumnCount(), 10);
     form.ChooseItem(d, "strMaterial", 8);

@@ -35,6 +35,9 @@ public:
 
     static const std::vector<KeyField<CGS3ManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
+    int FirstShadedColumn(int code) const override {
+        return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
+    }
     void AfterRead() override;
     const FormSpec* Form() const override;
     bool Compute(std::string& error) override;

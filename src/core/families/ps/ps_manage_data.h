@@ -53,6 +53,9 @@ public:
 
     static const std::vector<KeyField<CPSManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
+    int FirstShadedColumn(int code) const override {
+        return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
+    }
     void SetKeyText(size_t index, std::string_view value) override;
     void AfterRead() override;
     const FormSpec* Form() const override;

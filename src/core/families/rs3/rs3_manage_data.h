@@ -49,7 +49,10 @@ public:
     bool HeatLoss() const { return m_nCalType == 1; }
     // First input column shaded light grey (RGB 220, 220, 220) as optional:
     // the length is optional in hydraulic mode only.
-    int FirstShadedColumn() const { return HeatLoss() ? 5 : 4; }
+    int FirstShadedColumn(int code) const override {
+        if (!UsesInputRows(RoleOf(code, kBase))) return 0;
+        return HeatLoss() ? 5 : 4;
+    }
     // Uo from the dwelling fields, as the form shows it.
     std::string ComputeUoText() const;
 };

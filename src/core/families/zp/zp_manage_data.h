@@ -46,6 +46,9 @@ public:
 
     static const std::vector<KeyField<CZPManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
+    int FirstShadedColumn(int code) const override {
+        return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
+    }
     // Older records carry other column sets; cells are placed by their caption.
     bool DecodeByCaption() const override { return true; }
     void AfterRead() override;
