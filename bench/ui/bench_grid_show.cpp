@@ -1,6 +1,7 @@
 // Show of a system whose grid is full: 2,000 rows in every column, the most
 // the settings allow.
 #include <QApplication>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 #include "project/project.h"
@@ -57,6 +58,34 @@ void BM_TakeFromFullGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TakeFromFullGrid)->Unit(benchmark::kMillisecond);
+
+// A left press on a full grid: the edit bracket snapshots and compares every
+// cell, which is what each click costs.
+void BM_PressOnFullGrid(benchmark::State& state) {
+    vexal::Project project;
+    vexal::InterfaceSettings settings;
+    settings.rowNumber = 2000;
+    EditorPanes panes(project, settings);
+    CRightTopFrameWnd top(QString(), [&panes] { return panes.ShownData(); });
+    CRightBottomGridView bottom;
+    bottom.resize(900, 500);
+    panes.Attach(&top, &bottom);
+    const int id = project.AddSystem(901);
+    panes.Show(id);
+    CSegmentGrid& g = bottom.Grid();
+    for (int r = 1; r <= 2000; ++r)
+        for (int c = 1; c < g.GetColumnCount(); ++c) g.SetItemText(r, c, QStringLiteral("n%1").arg(r));
+    const QPoint at = g.visualRect(g.Model().index(1, 1)).center();
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, g.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, g.viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &release);
+    }
+}
+BENCHMARK(BM_PressOnFullGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// vexal-cli compute: the compute command over every raw system, or the named ones.
+// vexal-cli compute: the compute command over every raw system, or the named
+// ones; --print-results then puts every result on the print list.
 #include <iostream>
 #include <set>
 
@@ -10,6 +11,7 @@ namespace vexal::cli {
 int Compute(const std::vector<std::string>& args) {
     std::string in, out;
     bool replace = false;
+    bool printResults = false;
     std::set<std::string> names;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -17,6 +19,8 @@ int Compute(const std::vector<std::string>& args) {
             out = args[++i];
         } else if (a == "--replace") {
             replace = true;
+        } else if (a == "--print-results") {
+            printResults = true;
         } else if (a == "--system" && i + 1 < args.size()) {
             names.insert(args[++i]);
         } else if (in.empty() && !a.empty() && a[0] != '-') {
@@ -27,7 +31,8 @@ int Compute(const std::vector<std::string>& args) {
         }
     }
     if (in.empty()) {
-        std::cerr << "usage: vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--system NAME]...\n";
+        std::cerr << "usage: vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] "
+                     "[--system NAME]...\n";
         return kExitUnusable;
     }
     Project project;
@@ -65,6 +70,9 @@ int Compute(const std::vector<std::string>& args) {
             allOk = false;
         }
     }
+    // The project tree's "打印全部计算结果": every result, this run's and
+    // older ones, gets a print copy for `report`.
+    if (printResults) project.AddResultsToPrintList();
     if (!out.empty() && !project.Save(out, error)) {
         std::cerr << out << ": " << error << "\n";
         return kExitUnusable;

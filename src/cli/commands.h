@@ -10,5 +10,6 @@ inline constexpr int kExitUnusable = 2;
 
 int Compute(const std::vector<std::string>& args);
 int Show(const std::vector<std::string>& args);
+int Report(const std::vector<std::string>& args);
 
 }  // namespace vexal::cli

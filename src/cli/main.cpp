@@ -22,8 +22,9 @@ void Usage() {
                  "  vexal-cli info FILE.vxl\n"
                  "  vexal-cli dump FILE.vxl\n"
                  "  vexal-cli make IN.json OUT.vxl\n"
-                 "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--system NAME]...\n"
-                 "  vexal-cli show FILE.vxl --system NAME\n";
+                 "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
+                 "  vexal-cli show FILE.vxl --system NAME\n"
+                 "  vexal-cli report FILE.vxl -o OUT.pdf\n";
 }
 
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         return vexal::cli::Compute(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "show")
         return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "report")
+        return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage();
     return kExitUnusable;
 }

@@ -168,3 +168,49 @@ TEST(GridLayout, RowsFromGridKeepRowNumbersAndUpperCase) {
     EXPECT_EQ(rows[2].row, 40) << "a row beyond the grid is kept";
     EXPECT_EQ(rows[2].cells[1], "keep");
 }
+
+TEST(WorkspaceCommands, GridCommandEnabling) {
+    GridCommandState none;
+    GridCommandState editing{201, true, true, true, false, false, true};
+    GridCommandState readOnly{202, false, true, true, false, false, true};
+    GridCommandState focusOnly{201, true, false, true, false, false, false};
+    GridCommandState history{401, true, false, false, true, true, false};
+    const struct {
+        int command;
+        const GridCommandState& grid;
+        bool enabled;
+    } cases[] = {
+        {cmd::EditUndo, none, false},       {cmd::EditUndo, history, true},
+        {cmd::EditRedo, editing, false},    {cmd::EditRedo, history, true},
+        {cmd::EditCopy, readOnly, true},    {cmd::EditCopy, focusOnly, false},
+        {cmd::EditCut, editing, true},      {cmd::EditCut, readOnly, false},
+        {cmd::EditPaste, editing, true},    {cmd::EditPaste, readOnly, false},
+        {cmd::EditPaste, focusOnly, false},  // nothing on the clipboard
+        {cmd::ClearCells, editing, true},   {cmd::ClearCells, focusOnly, false},
+        {cmd::SmartFill, editing, true},    {cmd::SmartFill, readOnly, false},
+        {cmd::InsertRow, focusOnly, true},  {cmd::InsertRow, readOnly, false},
+        {cmd::DeleteRow, history, false},   {cmd::DeleteRow, editing, true},
+        {cmd::FixtureUnits, editing, true}, {cmd::FixtureUnits, readOnly, false},
+        {cmd::FixtureUnits, history, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(*GridCommandEnabled(c.command, c.grid, true), c.enabled) << c.command;
+        EXPECT_FALSE(*GridCommandEnabled(c.command, c.grid, false)) << "tab 规范: " << c.command;
+    }
+    EXPECT_FALSE(GridCommandEnabled(cmd::Compute, editing, true).has_value());
+    EXPECT_FALSE(GridCommandEnabled(cmd::FilePrint, editing, true).has_value());
+
+    for (int code : {141, 201, 341}) EXPECT_TRUE(HasFixtureUnitEntry(code)) << code;
+    for (int code : {0, 101, 121, 142, 145, 202, 211, 301, 321, 342, 345, 401, 1001})
+        EXPECT_FALSE(HasFixtureUnitEntry(code)) << code;
+
+    for (int c : {cmd::ClearCells, cmd::InsertRow, cmd::DeleteRow, cmd::EditUndo, cmd::EditRedo})
+        EXPECT_TRUE(EndsCellEditFirst(c)) << c;
+    for (int c : {cmd::EditCut, cmd::EditCopy, cmd::EditPaste, cmd::SmartFill})
+        EXPECT_FALSE(EndsCellEditFirst(c)) << c;
+
+    auto popup = GridPopupCommands();
+    EXPECT_EQ(std::vector<int>(popup.begin(), popup.end()),
+              (std::vector<int>{57643, 57644, 0, 57635, 57634, 57637, 32832, 0, 32825}));
+    EXPECT_STREQ(kGridPopupTitle, "网格");
+}

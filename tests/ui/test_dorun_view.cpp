@@ -121,8 +121,10 @@ private slots:
         v.OnPrintSystem();
         for (int c : {cmd::Compute, cmd::PrintSystem}) QVERIFY(!Enabled(f, c));
         for (int c : {cmd::Rename, cmd::DeleteSystem, cmd::DeletePrintList}) QVERIFY(Enabled(f, c));
+        // Printing needs the print list it now has; page setup is always there.
+        for (int c : {cmd::FilePrint, cmd::FilePrintPreview, 32818}) QVERIFY(Enabled(f, c));
         // Later work stays disabled even with a print list.
-        for (int c : {cmd::FilePrint, cmd::FilePrintPreview, cmd::ExportWord, 32818, 57643, 32825})
+        for (int c : {cmd::ExportWord, 57643, 32825})
             QVERIFY(!Enabled(f, c));
     }
 

@@ -57,6 +57,11 @@ private slots:
         QVERIFY(g.IsEditable());
         QCOMPARE(Headers(g), Expected(*p.Find(raw)->data, 141));
         QVERIFY(g.Model().flags(g.Model().index(0, 0)) & Qt::ItemIsEditable);
+        // Optional input columns (from 管长) are grey, the others the view's own.
+        const QColor grey(220, 220, 220);
+        QCOMPARE(g.Model().Background(1, 4), grey);
+        QCOMPARE(g.Model().Background(7, 7), grey);
+        QVERIFY(!g.Model().Background(1, 3).isValid());
 
         f.TreePane().OnCompute();
         QVERIFY(prompts.messages.empty());
@@ -67,6 +72,7 @@ private slots:
         QVERIFY(!(g.Model().flags(g.Model().index(0, 0)) & Qt::ItemIsEditable));
         QCOMPARE(Headers(g), Expected(*p.Find(result)->data, 142));
         QCOMPARE(g.GetItemText(1, 1), QStringLiteral("R1"));
+        QVERIFY(!g.Model().Background(1, 4).isValid());  // result grids are white
         QCOMPARE(f.TopPane().FrontCode(), 141);  // one form per family
 
         f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(raw));

@@ -76,6 +76,13 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
     }
 }
 
+PrintGeometry GridGeometry(const PrintGeometry& g, const ReportSystem& system) {
+    PrintGeometry out = g;
+    const long long columns = std::max(1, system.columnCount - 1);
+    if (g.pw > 0 && columns * g.cw > g.pw) out.cw = static_cast<int>(g.pw / columns);
+    return out;
+}
+
 void DrawPageHeader(const PrintGeometry& g, const PageSettings& s, const std::string& text,
                     std::vector<DrawOp>& out) {
     // Above the printable area: the distance is from the paper's top edge.
@@ -109,7 +116,8 @@ std::vector<DrawOp> DrawReportPage(const PrintGeometry& g, const PageSettings& s
         if (piece.system >= systems.size()) break;
         const ReportSystem& system = systems[piece.system];
         if (piece.heading) DrawHeading(g, system, piece.headingY, out);
-        DrawGrid(g, system, piece.gridY, piece.firstRow, piece.lastRow, out);
+        DrawGrid(GridGeometry(g, system), system, piece.gridY, piece.firstRow, piece.lastRow,
+                 out);
     }
     return out;
 }

@@ -40,6 +40,11 @@ void DrawHeading(const PrintGeometry& g, const ReportSystem& system, int y,
 void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int firstRow,
               int lastRow, std::vector<DrawOp>& out);
 
+// The geometry a system's grid is drawn with: a grid wider than the
+// printable width gets narrower columns, so that at the default 3.2 cm
+// margins a wide result grid does not run off the paper.
+PrintGeometry GridGeometry(const PrintGeometry& g, const ReportSystem& system);
+
 void DrawPageHeader(const PrintGeometry& g, const PageSettings& s, const std::string& text,
                     std::vector<DrawOp>& out);
 void DrawPageFooter(const PrintGeometry& g, const PageSettings& s, const std::string& pageText,

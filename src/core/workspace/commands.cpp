@@ -206,4 +206,51 @@ std::span<const int> ContextPopupCommands(int popupIndex) {
     return popups[static_cast<size_t>(popupIndex)];
 }
 
+std::optional<bool> GridCommandEnabled(int command, const GridCommandState& g, bool calcTab) {
+    bool enabled = false;
+    switch (command) {
+        case cmd::EditUndo:
+            enabled = g.canUndo;
+            break;
+        case cmd::EditRedo:
+            enabled = g.canRedo;
+            break;
+        case cmd::EditCopy:
+            enabled = g.hasSelection;
+            break;
+        case cmd::EditCut:
+        case cmd::ClearCells:
+        case cmd::SmartFill:
+            enabled = g.editable && g.hasSelection;
+            break;
+        case cmd::EditPaste:
+            enabled = g.editable && g.hasFocusCell && g.clipboardHasText;
+            break;
+        case cmd::InsertRow:
+        case cmd::DeleteRow:
+            enabled = g.editable && g.hasFocusCell;
+            break;
+        case cmd::FixtureUnits:
+            enabled = HasFixtureUnitEntry(g.code);
+            break;
+        default:
+            return std::nullopt;
+    }
+    return calcTab && enabled;
+}
+
+bool EndsCellEditFirst(int command) {
+    return command == cmd::ClearCells || command == cmd::InsertRow || command == cmd::DeleteRow ||
+           command == cmd::EditUndo || command == cmd::EditRedo;
+}
+
+bool HasFixtureUnitEntry(int code) { return code == 141 || code == 201 || code == 341; }
+
+std::span<const int> GridPopupCommands() {
+    static constexpr int popup[] = {cmd::EditUndo,  cmd::EditRedo,  0,
+                                    cmd::EditCut,   cmd::EditCopy,  cmd::EditPaste,
+                                    cmd::ClearCells, 0,             cmd::SmartFill};
+    return popup;
+}
+
 }  // namespace vexal

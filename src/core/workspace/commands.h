@@ -28,7 +28,46 @@ inline constexpr int AddReplace = 32908;
 inline constexpr int ExportWord = 32913;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
+
+// The grid's editing commands.
+inline constexpr int EditCopy = 57634;
+inline constexpr int EditCut = 57635;
+inline constexpr int EditPaste = 57637;
+inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
+inline constexpr int SmartFill = 32825;
+inline constexpr int ClearCells = 32832;
+inline constexpr int InsertRow = 32860;
+inline constexpr int DeleteRow = 32861;
+inline constexpr int FixtureUnits = 32919;
 }  // namespace cmd
+
+// What the enabling of the grid commands depends on.
+struct GridCommandState {
+    int code = 0;  // system code the grid shows, 0 for none
+    bool editable = false;
+    bool hasSelection = false;
+    bool hasFocusCell = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool clipboardHasText = false;
+};
+
+// Whether a grid command is enabled; every one needs the tab "计算".
+// Returns nothing for a command that is not a grid command.
+std::optional<bool> GridCommandEnabled(int command, const GridCommandState& grid, bool calcTab);
+
+// The grid commands that first move the focus to the project tree, which
+// ends a cell edit in progress.
+bool EndsCellEditFirst(int command);
+
+// Grids whose double click enters fixture units (cold water and hot water
+// GB50015-2003, building sewage), raw data only: the units are written back.
+bool HasFixtureUnitEntry(int code);
+
+// Popup 0 of the grid's menu: its title and commands, 0 for a separator.
+inline constexpr const char* kGridPopupTitle = "网格";
+std::span<const int> GridPopupCommands();
 
 // Menu texts of the project commands: the main menu's and the popup's.
 inline constexpr const char* kComputeMenuText = "系统计算";

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "print/page_settings_store.h"
+
 namespace {
 
 QSettings Store() {
@@ -25,13 +27,7 @@ void AppSettings::Load() {
         interface.*k.member = vexal::TakeStoredInterfaceValue(k, ok ? stored : k.def);
     }
     newOneCheck = s.value(Key(vexal::kInterfaceSection, vexal::kNewOneCheckKey), 0).toInt() != 0;
-    for (const auto& k : vexal::PageKeys()) {
-        if (k.isText)
-            pageTexts[k.key] =
-                s.value(Key(vexal::kPageSection, k.key), QString::fromUtf8(k.textDefault)).toString();
-        else
-            pageInts[k.key] = s.value(Key(vexal::kPageSection, k.key), k.intDefault).toInt();
-    }
+    page = vexal::print::LoadPageSettings();
     recentFiles.clear();
     for (int i = 1; i <= vexal::kRecentFileCount; ++i) {
         QString f = s.value(QStringLiteral("%1/File%2").arg(QLatin1String(kRecentSection)).arg(i))

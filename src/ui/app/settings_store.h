@@ -3,10 +3,10 @@
 // (organisation "Brookvane", application "溪岚辅助计算").
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <string>
 
 #include "app/app_settings.h"
+#include "report/page_settings.h"
 
 class AppSettings {
 public:
@@ -27,6 +27,5 @@ public:
     bool newOneCheck = false;   // add-or-replace
     bool alwaysOnTop = false;   // never stored
     QStringList recentFiles;    // at most four, newest first
-    std::map<std::string, QString> pageTexts;  // "PM_UpMargin" -> "2.5 厘米"
-    std::map<std::string, int> pageInts;       // "HF_HeaderCheck" -> 1
+    vexal::PageSettings page;   // "PageSet"; the page setup sheet's OK writes it
 };

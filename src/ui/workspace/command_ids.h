@@ -1,6 +1,8 @@
 #pragma once
 // Command ids of the window's own and later commands; the project commands
 // are in core (workspace/commands.h).
+#include "workspace/commands.h"
+
 namespace ids {
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
@@ -14,16 +16,17 @@ inline constexpr int ContextHelp = 57669;
 inline constexpr int Help = 57670;
 inline constexpr int NextPane = 57680;
 inline constexpr int PrevPane = 57681;
-inline constexpr int EditCut = 57635;
-inline constexpr int EditCopy = 57634;
-inline constexpr int EditPaste = 57637;
-inline constexpr int EditUndo = 57643;
-inline constexpr int EditRedo = 57644;
-inline constexpr int ClearCells = 32832;
-inline constexpr int InsertRow = 32860;
-inline constexpr int DeleteRow = 32861;
-inline constexpr int SmartFill = 32825;
-inline constexpr int FixtureUnits = 32919;
+// The grid commands, whose enabling rules live in core.
+inline constexpr int EditCut = vexal::cmd::EditCut;
+inline constexpr int EditCopy = vexal::cmd::EditCopy;
+inline constexpr int EditPaste = vexal::cmd::EditPaste;
+inline constexpr int EditUndo = vexal::cmd::EditUndo;
+inline constexpr int EditRedo = vexal::cmd::EditRedo;
+inline constexpr int ClearCells = vexal::cmd::ClearCells;
+inline constexpr int InsertRow = vexal::cmd::InsertRow;
+inline constexpr int DeleteRow = vexal::cmd::DeleteRow;
+inline constexpr int SmartFill = vexal::cmd::SmartFill;
+inline constexpr int FixtureUnits = vexal::cmd::FixtureUnits;
 inline constexpr int NoHandler = 32826;
 inline constexpr int PageSetup = 32818;
 inline constexpr int InterfaceSet = 32827;

@@ -18,6 +18,7 @@ void EditorPanes::Attach(CRightTopFrameWnd* top, CRightBottomGridView* bottom) {
         connect(form, &CFamilyFormView::CaptionsChanged, this, &EditorPanes::Recaption);
     });
     connect(&Grid().Model(), &SegmentGridModel::CellEdited, this, &EditorPanes::Edited);
+    connect(&Grid(), &CSegmentGrid::Edited, this, &EditorPanes::Edited);
 }
 
 CSegmentGrid& EditorPanes::Grid() const { return bottom_->Grid(); }
@@ -44,6 +45,7 @@ void EditorPanes::Show(int id) {
     CSegmentGrid& grid = Grid();
     // Only raw data is edited; copies and results show their rows read-only.
     grid.Setup(settings_, CaptionsOf(d), d.GetRole() == vexal::Role::Raw, bottom_->PaneWidth());
+    ShadeOptionalColumns(d);
     for (const auto& row : d.Rows()) grid.Model().PutRow(row);
     grid.SetFamilyCode(d.m_nManageType);
     grid.Model().SetChanged(false);
@@ -68,11 +70,17 @@ bool EditorPanes::TakeFromForm(vexal::CManageData& data) {
     return changed;
 }
 
+void EditorPanes::ShadeOptionalColumns(const vexal::CManageData& data) {
+    // Optional input columns are light grey, as the engineer knows them.
+    Grid().Model().ShadeColumnsFrom(data.FirstShadedColumn(data.m_nManageType), QColor(220, 220, 220));
+}
+
 void EditorPanes::ShowEmpty() {
     shownId_ = 0;
     top_->BringToFront(CRightTopFrameWnd::kEmptyForm);
     Grid().EndEdit();
     Grid().Model().Clear();
+    Grid().DiscardSnapshots();
     Grid().SetFamilyCode(0);
 }
 
@@ -87,6 +95,7 @@ void EditorPanes::Recaption() {
     CSegmentGrid& grid = Grid();
     grid.EndEdit();
     grid.Model().SetCaptions(CaptionsOf(*d));
+    ShadeOptionalColumns(*d);
     grid.ResizeDataColumns(bottom_->PaneWidth());
 }
 

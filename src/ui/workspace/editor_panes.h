@@ -29,6 +29,7 @@ public:
 
     // Shows system `id` (form in front, parameters, grid set up and filled).
     void Show(int id);
+    void ShadeOptionalColumns(const vexal::CManageData& data);
     // Stores the form and grid into `data` when the panes show it; returns
     // true when anything changed.
     bool TakeFromForm(vexal::CManageData& data);

@@ -16,6 +16,8 @@
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/prompts.h"
+#include "print/page_setup_sheet.h"
+#include "print/report_commands.h"
 #include "project/vxl_file.h"
 #include "workspace/command_ids.h"
 #include "workspace/commands.h"
@@ -36,24 +38,12 @@ const QString kFileFilter = QStringLiteral("Vexal文件(*.VXl)");
 // Commands of later work: they stand in their menus and bars, disabled.
 bool NotYetAvailable(int command) {
     switch (command) {
-        case ids::PageSetup:
-        case vexal::cmd::FilePrint:
-        case vexal::cmd::FilePrintPreview:
         case vexal::cmd::ExportWord:
         case ids::SupplyPipeTool:
         case ids::DrainPipeTool:
         case ids::FixtureUnits:
         case ids::OrificeTool:
         case ids::SimpleFlowTool:
-        case ids::EditUndo:
-        case ids::EditRedo:
-        case ids::EditCut:
-        case ids::EditCopy:
-        case ids::EditPaste:
-        case ids::ClearCells:
-        case ids::SmartFill:
-        case ids::InsertRow:
-        case ids::DeleteRow:
         case ids::HelpFinder:
         case ids::Help:
         case ids::ContextHelp:
@@ -168,6 +158,9 @@ void CMainFrame::BuildActions() {
     key(MakeAction(ids::InsertRow, QStringLiteral("增加一行(&I)\tCtrl+I")), {QKeySequence(QStringLiteral("Ctrl+I"))});
     key(MakeAction(ids::DeleteRow, QStringLiteral("删去一行(&T)\tCtrl+M")), {QKeySequence(QStringLiteral("Ctrl+M"))});
     MakeAction(ids::SmartFill, QStringLiteral("智能填充"));
+    for (int c : {ids::EditUndo, ids::EditRedo, ids::EditCut, ids::EditCopy, ids::EditPaste,
+                  ids::ClearCells, ids::SmartFill, ids::InsertRow, ids::DeleteRow})
+        connect(Action(c), &QAction::triggered, this, [this, c] { OnGridCommand(c); });
     MakeAction(ids::NoHandler, QStringLiteral("帮助"));
 
     for (const auto& f : Families()) {
@@ -250,6 +243,14 @@ void CMainFrame::BuildActions() {
     connect(Action(ids::AppExit), &QAction::triggered, this, &QWidget::close);
     connect(Action(ids::InterfaceSet), &QAction::triggered, this, &CMainFrame::OnInterfaceSet);
     connect(Action(ids::AppAbout), &QAction::triggered, this, &CMainFrame::OnAbout);
+    connect(Action(ids::PageSetup), &QAction::triggered, this,
+            [this] { RunPageSetup(this, settings_.page); });
+    connect(Action(cmd::FilePrint), &QAction::triggered, this, [this] {
+        PrintReport(this, project_, settings_.page, *treePane_, ReportOutput::Printer);
+    });
+    connect(Action(cmd::FilePrintPreview), &QAction::triggered, this, [this] {
+        PrintReport(this, project_, settings_.page, *treePane_, ReportOutput::Preview);
+    });
     connect(Action(ids::NextPane), &QAction::triggered, this, [this] { FocusPane(1); });
     connect(Action(ids::PrevPane), &QAction::triggered, this, [this] { FocusPane(-1); });
 }
@@ -383,6 +384,7 @@ void CMainFrame::BuildPanes() {
                                      [this] { return panes_->ShownData(); }, rightSplitter_);
     gridPane_ = new CRightBottomGridView(rightSplitter_);
     panes_->Attach(topPane_, gridPane_);
+    gridPane_->Grid().SetCommandActions([this](int c) { return Action(c); });
     treePane_ = new CDorunView(project_, *panes_, settings_, [this](int c) { return Action(c); },
                                mainSplitter_);
     mainSplitter_->insertWidget(0, treePane_);
@@ -401,6 +403,7 @@ void CMainFrame::BuildPanes() {
         UpdateCommandUI();
     });
     connect(treePane_, &CDorunView::LowerPaneWanted, this, &CMainFrame::SetLowerPaneShown);
+    connect(&gridPane_->Grid(), &CSegmentGrid::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
 }
 
 bool CMainFrame::LowerPaneShown() const { return !gridPane_->isHidden(); }
@@ -425,6 +428,10 @@ void CMainFrame::UpdateCommandUI() {
     for (auto& [command, action] : actions_) {
         if (NotYetAvailable(command)) {
             action->setEnabled(false);
+            continue;
+        }
+        if (auto enabled = gridPane_->Grid().CommandEnabled(command, calc)) {
+            action->setEnabled(*enabled);
             continue;
         }
         if (auto enabled = vexal::ProjectCommandEnabled(command, project_, sel, calc)) {
@@ -565,6 +572,13 @@ void CMainFrame::OnAlwaysOnTop(bool on) {
     setWindowState(state);
     if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) setGeometry(g);
     show();
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnGridCommand(int command) {
+    // These end a cell edit first, as the tree taking the focus would.
+    if (vexal::EndsCellEditFirst(command)) treePane_->Tree().setFocus();
+    gridPane_->Grid().OnCommand(command);
     UpdateCommandUI();
 }
 

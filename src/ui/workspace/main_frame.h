@@ -70,6 +70,7 @@ private:
     void SetLowerPaneShown(bool shown);
     void OnInterfaceSet();
     void OnAlwaysOnTop(bool on);
+    void OnGridCommand(int command);
     void OnAbout();
     void OnOpen();
     void OnRecent(int index);

@@ -1,9 +1,18 @@
 #include "workspace/segment_grid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <climits>
 
+#include "app/prompts.h"
 #include "workspace/grid_layout.h"
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -56,6 +65,13 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setHighlightSections(false);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    fixtureUnitEntry_ = [](CSegmentGrid& grid, const QModelIndex& cell) { grid.edit(cell); };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CSegmentGrid::CommandStateChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CSegmentGrid::CommandStateChanged);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &CSegmentGrid::CommandStateChanged);
 }
 
 void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, const QStringList& captions,
@@ -63,6 +79,7 @@ void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, const QStringList& c
     EndEdit();
     model_.Setup(s.rowNumber, captions, editable);
     ApplyLayout(s, s.numberWidth, paneWidth);
+    DiscardSnapshots();
 }
 
 void CSegmentGrid::ApplyLayout(const vexal::InterfaceSettings& s, int numberWidth, int paneWidth) {
@@ -96,6 +113,327 @@ void CSegmentGrid::EndEdit() {
     if (!editor || state() != QAbstractItemView::EditingState) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// The edit bracket.
+
+void CSegmentGrid::BeginEdit() { history_.BeginEdit(model_.Cells()); }
+
+bool CSegmentGrid::FinishEdit() {
+    if (!history_.EndEdit(model_.Cells())) return false;
+    model_.SetChanged(true);
+    emit Edited();
+    emit CommandStateChanged();
+    return true;
+}
+
+bool CSegmentGrid::Bracketed(const std::function<void()>& action) {
+    BeginEdit();
+    action();
+    viewport()->update();
+    return FinishEdit();
+}
+
+void CSegmentGrid::DiscardSnapshots() {
+    history_.Clear();
+    editing_ = false;
+    emit CommandStateChanged();
+}
+
+bool CSegmentGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool wasEditing = state() == QAbstractItemView::EditingState;
+    const bool result = QTableView::edit(index, trigger, event);
+    // Opening an editor leaves the cells as they were (a key that opens it
+    // only reaches the editor), so the snapshot taken now is the one before
+    // the edit; the view calls this on every click and key, so only an
+    // editor that really opened takes one.
+    if (!wasEditing && state() == QAbstractItemView::EditingState) {
+        editing_ = true;
+        model_.SetChanged(false);
+        BeginEdit();
+    }
+    return result;
+}
+
+void CSegmentGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // The value is already committed; compare before the base class may open
+    // the next cell's editor (Tab), which takes a new snapshot.
+    if (editing_) {
+        editing_ = false;
+        FinishEdit();
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+void CSegmentGrid::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    model_.SetChanged(false);
+    // A press may end a cell edit, so it is bracketed; cells cannot be
+    // dragged in this grid, so mouse moves need no bracket. A read-only grid
+    // cannot change at all.
+    if (!IsEditable()) {
+        QTableView::mousePressEvent(e);
+        return;
+    }
+    Bracketed([&] { QTableView::mousePressEvent(e); });
+}
+
+void CSegmentGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QModelIndex index = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && index.isValid() && vexal::HasFixtureUnitEntry(familyCode_) &&
+        fixtureUnitEntry_) {
+        fixtureUnitEntry_(*this, index);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+void CSegmentGrid::keyPressEvent(QKeyEvent* e) {
+    // The view alone would copy only the focused cell.
+    if (e == QKeySequence::Copy) {
+        Copy();
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void CSegmentGrid::contextMenuEvent(QContextMenuEvent* e) {
+    // The right press has already moved the focus as a left press would
+    // (a press inside the selection keeps it), so the commands act there.
+    std::unique_ptr<QMenu> menu = BuildContextMenu();
+    if (menu) menu->exec(e->globalPos());
+}
+
+std::unique_ptr<QMenu> CSegmentGrid::BuildContextMenu() {
+    if (!action_) return nullptr;
+    emit CommandStateChanged();  // the actions' states follow the grid first
+    // Owned by the window, so its commands are routed like menu commands.
+    auto menu = std::make_unique<QMenu>(window());
+    menu->setTitle(QString::fromUtf8(vexal::kGridPopupTitle));
+    menu->setObjectName(QStringLiteral("gridPopup"));
+    for (int command : vexal::GridPopupCommands()) {
+        if (command == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* target = action_(command);
+        if (!target) continue;
+        // The popup shows the menu text without its key.
+        QAction* a = menu->addAction(target->icon(), target->text().section(QLatin1Char('\t'), 0, 0));
+        a->setData(command);
+        a->setEnabled(target->isEnabled());
+        connect(a, &QAction::triggered, target, &QAction::trigger);
+    }
+    return menu;
+}
+
+// Selection and focus.
+
+std::optional<vexal::CellRange> CSegmentGrid::SelectedRange() const {
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) return std::nullopt;
+    vexal::CellRange r{INT_MAX, INT_MAX, 0, 0};
+    for (const QItemSelectionRange& s : selection) {
+        if (!s.isValid()) continue;
+        r.r1 = std::min(r.r1, s.top() + 1);
+        r.c1 = std::min(r.c1, s.left() + 1);
+        r.r2 = std::max(r.r2, s.bottom() + 1);
+        r.c2 = std::max(r.c2, s.right() + 1);
+    }
+    if (r.r2 == 0) return std::nullopt;
+    return r;
+}
+
+int CSegmentGrid::FocusRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int CSegmentGrid::FocusColumn() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + 1 : 0;
+}
+
+// The commands.
+
+vexal::GridCommandState CSegmentGrid::CommandState() const {
+    vexal::GridCommandState s;
+    s.code = familyCode_;
+    s.editable = IsEditable() && GetColumnCount() > 1 && GetRowCount() > 1;
+    s.hasSelection = SelectedRange().has_value();
+    s.hasFocusCell = FocusRow() > 0;
+    s.canUndo = CanUndo();
+    s.canRedo = CanRedo();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    s.clipboardHasText = data && data->hasText();
+    return s;
+}
+
+std::optional<bool> CSegmentGrid::CommandEnabled(int command, bool calcTab) const {
+    return vexal::GridCommandEnabled(command, CommandState(), calcTab);
+}
+
+bool CSegmentGrid::OnCommand(int command) {
+    namespace cmd = vexal::cmd;
+    switch (command) {
+        case cmd::EditUndo:
+            Undo();
+            break;
+        case cmd::EditRedo:
+            Redo();
+            break;
+        case cmd::EditCut:
+            Cut();
+            break;
+        case cmd::EditCopy:
+            Copy();
+            break;
+        case cmd::EditPaste:
+            Paste();
+            break;
+        case cmd::ClearCells:
+            ClearSelectedCells();
+            break;
+        case cmd::SmartFill:
+            SmartFill();
+            break;
+        case cmd::InsertRow:
+            InsertFocusedRow();
+            break;
+        case cmd::DeleteRow:
+            DeleteFocusedRow();
+            break;
+        default:
+            return false;
+    }
+    emit CommandStateChanged();
+    return true;
+}
+
+void CSegmentGrid::Undo() {
+    EndEdit();
+    const bool restores = history_.CanUndo();
+    model_.Apply([this](vexal::GridCells& cells) { history_.Undo(cells); });
+    viewport()->update();
+    if (restores) {
+        model_.SetChanged(true);
+        emit Edited();
+    }
+}
+
+void CSegmentGrid::Redo() {
+    EndEdit();
+    const bool restores = history_.CanRedo();
+    model_.Apply([this](vexal::GridCells& cells) { history_.Redo(cells); });
+    viewport()->update();
+    if (restores) {
+        model_.SetChanged(true);
+        emit Edited();
+    }
+}
+
+void CSegmentGrid::Copy() {
+    EndEdit();
+    const std::optional<vexal::CellRange> range = SelectedRange();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!range || !clipboard) return;
+    clipboard->setText(QString::fromStdString(vexal::CopyText(model_.Cells(), *range)));
+}
+
+void CSegmentGrid::Cut() {
+    EndEdit();
+    const std::optional<vexal::CellRange> range = SelectedRange();
+    if (!IsEditable() || !range) return;
+    Copy();
+    Bracketed([&] { model_.Apply([&](vexal::GridCells& c) { vexal::ClearCells(c, *range); }); });
+}
+
+void CSegmentGrid::Paste() {
+    EndEdit();
+    const int row = FocusRow(), column = FocusColumn();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    // Results and print copies are read-only: nothing is pasted into them.
+    if (!IsEditable() || row < 1 || !clipboard) return;
+    const std::string text = clipboard->text().toStdString();
+    if (text.empty()) return;
+    vexal::PasteOutcome outcome;
+    Bracketed([&] {
+        // Only the shown columns take a paste, so what lies beyond is counted.
+        vexal::GridCells shown = model_.ShownCells();
+        outcome = vexal::PasteText(shown, row, column, text);
+        model_.SetCells(shown);
+    });
+    const std::string message = vexal::PasteMessage(outcome);
+    if (!message.empty()) Prompts().AppMessage(this, QString::fromStdString(message));
+}
+
+void CSegmentGrid::ClearSelectedCells() {
+    EndEdit();
+    const std::optional<vexal::CellRange> range = SelectedRange();
+    if (!IsEditable() || !range) return;
+    Bracketed([&] { model_.Apply([&](vexal::GridCells& c) { vexal::ClearCells(c, *range); }); });
+}
+
+void CSegmentGrid::SmartFill() {
+    EndEdit();
+    const std::optional<vexal::CellRange> range = SelectedRange();
+    if (!IsEditable() || !range) return;
+    Bracketed([&] { model_.Apply([&](vexal::GridCells& c) { vexal::SmartFill(c, *range); }); });
+}
+
+std::vector<int> CSegmentGrid::RowHeights() const {
+    std::vector<int> heights(static_cast<size_t>(std::max(0, GetRowCount() - 1)));
+    for (size_t r = 0; r < heights.size(); ++r) heights[r] = rowHeight(static_cast<int>(r));
+    return heights;
+}
+
+void CSegmentGrid::SetRowHeights(const std::vector<int>& heights) {
+    for (size_t r = 0; r < heights.size(); ++r)
+        if (rowHeight(static_cast<int>(r)) != heights[r]) setRowHeight(static_cast<int>(r), heights[r]);
+}
+
+void CSegmentGrid::InsertFocusedRow() {
+    EndEdit();
+    const int f = FocusRow();
+    const int rows = GetRowCount() - 1;
+    if (!IsEditable() || f < 1 || f > rows) return;
+    Bracketed([&] {
+        // The row count stays: the last row and its cells fall off.
+        model_.Apply([f](vexal::GridCells& c) { vexal::InsertRow(c, f); });
+        std::vector<int> heights = RowHeights();
+        heights.insert(heights.begin() + (f - 1), 0);
+        heights.pop_back();
+        model_.ShiftBackgroundsDown(f);
+        // The new row looks like the first row (row 2 when it is itself the
+        // first, which is the row it pushed down).
+        const int like = f == 1 ? std::min(2, rows) : 1;
+        heights[static_cast<size_t>(f - 1)] = heights[static_cast<size_t>(like - 1)];
+        if (like == f) heights[static_cast<size_t>(f - 1)] = verticalHeader()->defaultSectionSize();
+        model_.CopyRowBackground(like, f);
+        SetRowHeights(heights);
+    });
+}
+
+void CSegmentGrid::DeleteFocusedRow() {
+    EndEdit();
+    const int f = FocusRow();
+    const int rows = GetRowCount() - 1;
+    if (!IsEditable() || f < 1 || f > rows) return;
+    Bracketed([&] {
+        // The row count stays: an empty row comes in at the end.
+        model_.Apply([f](vexal::GridCells& c) { vexal::DeleteRow(c, f); });
+        std::vector<int> heights = RowHeights();
+        heights.erase(heights.begin() + (f - 1));
+        heights.push_back(heights.empty() ? verticalHeader()->defaultSectionSize() : heights.front());
+        model_.ShiftBackgroundsUp(f);
+        model_.CopyRowBackground(1, rows);
+        SetRowHeights(heights);
+    });
 }
 
 CRightBottomGridView::CRightBottomGridView(QWidget* parent) : QWidget(parent) {

@@ -7,9 +7,17 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "app/app_settings.h"
+#include "grid/grid_edit.h"
+#include "workspace/commands.h"
 #include "workspace/segment_grid_model.h"
+
+class QAction;
+class QMenu;
 
 // Header captions may hold a line break; the lines are set closer than the
 // font's own line spacing so two of them fit the header height the settings
@@ -36,10 +44,20 @@ private:
     mutable QPointer<QWidget> editor_;
 };
 
+// The program's grid: the table view plus the editing commands. Every action
+// that can change cells is bracketed by a snapshot before and a comparison
+// (in upper case) after; a change can be undone and redone over one step and
+// marks the project modified.
 class CSegmentGrid : public QTableView {
     Q_OBJECT
 public:
+    // What a double click does on the grid of a family that enters fixture
+    // units (vexal::HasFixtureUnitEntry). The fixture-unit calculator puts
+    // itself here; until it does, the cell is edited as on any other grid.
+    using FixtureUnitEntry = std::function<void(CSegmentGrid& grid, const QModelIndex& cell)>;
+
     explicit CSegmentGrid(QWidget* parent = nullptr);
+    using QTableView::edit;  // edit(index): starts editing that cell
 
     SegmentGridModel& Model() { return model_; }
     const SegmentGridModel& Model() const { return model_; }
@@ -62,13 +80,72 @@ public:
 
     // Commits and closes a cell editor that is open.
     void EndEdit();
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
     int FamilyCode() const { return familyCode_; }
     void SetFamilyCode(int code) { familyCode_ = code; }
 
+    // The grid commands (ids in vexal::cmd). OnCommand runs one and returns
+    // false for a command that is not the grid's.
+    bool OnCommand(int command);
+    vexal::GridCommandState CommandState() const;
+    std::optional<bool> CommandEnabled(int command, bool calcTab) const;
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void ClearSelectedCells();
+    void SmartFill();
+    void InsertFocusedRow();
+    void DeleteFocusedRow();
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // Another system became current: its edits cannot be undone here.
+    void DiscardSnapshots();
+
+    // The selection's bounding range and the focused cell, in grid
+    // coordinates; a focus row of 0 means no focused cell.
+    std::optional<vexal::CellRange> SelectedRange() const;
+    int FocusRow() const;
+    int FocusColumn() const;
+
+    void SetFixtureUnitEntry(FixtureUnitEntry entry) { fixtureUnitEntry_ = std::move(entry); }
+    // The window's actions of the grid commands, which the popup mirrors.
+    void SetCommandActions(std::function<QAction*(int)> action) { action_ = std::move(action); }
+    // Popup "网格" with the grid commands and their current states.
+    std::unique_ptr<QMenu> BuildContextMenu();
+
+signals:
+    // A bracketed action changed some cell: the project is modified.
+    void Edited();
+    // Selection, focus, snapshots or clipboard changed: command states follow.
+    void CommandStateChanged();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
 private:
+    void BeginEdit();
+    bool FinishEdit();
+    // Runs `action` inside the edit bracket; true when a cell changed.
+    bool Bracketed(const std::function<void()>& action);
+    // Heights of the data rows, [0] being row 1.
+    std::vector<int> RowHeights() const;
+    void SetRowHeights(const std::vector<int>& heights);
+
     SegmentGridModel model_;
     GridCellDelegate* delegate_;
+    vexal::GridEditHistory history_;
+    FixtureUnitEntry fixtureUnitEntry_;
+    std::function<QAction*(int)> action_;
+    bool editing_ = false;  // a cell edit opened by this grid is in progress
     int minDataWidth_ = 60;
     int familyCode_ = 0;
 };

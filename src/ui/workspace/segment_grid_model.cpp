@@ -4,17 +4,19 @@
 #include "workspace/grid_layout.h"
 
 namespace {
-bool SameUpper(const QString& a, const QString& b) {
-    return vexal::UpperAscii(a.toStdString()) == vexal::UpperAscii(b.toStdString());
+constexpr int kColumns = vexal::SegmentRow::kMaxColumns;
+
+bool SameUpper(const std::string& a, const std::string& b) {
+    return vexal::UpperAscii(a) == vexal::UpperAscii(b);
 }
 }  // namespace
 
 void SegmentGridModel::Setup(int dataRows, const QStringList& captions, bool editable) {
     beginResetModel();
     captions_ = captions;
-    if (captions_.size() > vexal::SegmentRow::kMaxColumns - 1)
-        captions_ = captions_.mid(0, vexal::SegmentRow::kMaxColumns - 1);
-    rows_.assign(static_cast<size_t>(std::max(0, dataRows)), Cells{});
+    if (captions_.size() > kColumns - 1) captions_ = captions_.mid(0, kColumns - 1);
+    cells_ = vexal::GridCells(std::max(0, dataRows), kColumns);
+    background_.clear();
     editable_ = editable;
     changed_ = false;
     endResetModel();
@@ -22,28 +24,32 @@ void SegmentGridModel::Setup(int dataRows, const QStringList& captions, bool edi
 
 void SegmentGridModel::SetCaptions(const QStringList& captions) {
     beginResetModel();
-    captions_ = captions.mid(0, vexal::SegmentRow::kMaxColumns - 1);
+    captions_ = captions.mid(0, kColumns - 1);
     endResetModel();
 }
 
 void SegmentGridModel::SetDataRows(int dataRows) {
     beginResetModel();
-    rows_.resize(static_cast<size_t>(std::max(0, dataRows)));
+    const int old = DataRows();
+    cells_.Resize(std::max(0, dataRows), kColumns);
+    if (!background_.empty()) {
+        background_.resize(static_cast<size_t>(DataRows()) * kColumns);
+        // Added rows take the colours of row 1.
+        for (int r = old + 1; r <= DataRows(); ++r)
+            for (int c = 1; c < kColumns; ++c) background_[ColourIndex(r, c)] = background_[ColourIndex(1, c)];
+    }
     endResetModel();
 }
 
 void SegmentGridModel::Clear() { Setup(0, {}, false); }
 
 QString SegmentGridModel::Text(int row, int column) const {
-    if (row < 1 || row >= RowCount() || column < 1 || column >= vexal::SegmentRow::kMaxColumns)
-        return {};
-    return rows_[static_cast<size_t>(row - 1)][static_cast<size_t>(column)];
+    return QString::fromStdString(cells_.At(row, column));
 }
 
 void SegmentGridModel::SetText(int row, int column, const QString& text) {
-    if (row < 1 || row >= RowCount() || column < 1 || column >= vexal::SegmentRow::kMaxColumns)
-        return;
-    rows_[static_cast<size_t>(row - 1)][static_cast<size_t>(column)] = text;
+    if (!cells_.Valid(row, column)) return;
+    cells_.Set(row, column, text.toStdString());
     if (column < ColumnCount()) {
         QModelIndex i = index(row - 1, column - 1);
         emit dataChanged(i, i);
@@ -52,20 +58,94 @@ void SegmentGridModel::SetText(int row, int column, const QString& text) {
 
 bool SegmentGridModel::PutRow(const vexal::SegmentRow& row) {
     if (row.row < 1 || row.row >= RowCount()) return false;
-    Cells& cells = rows_[static_cast<size_t>(row.row - 1)];
-    for (size_t c = 1; c < cells.size(); ++c) cells[c] = QString::fromStdString(row.cells[c]);
+    for (int c = 1; c < kColumns; ++c) cells_.Set(row.row, c, row.cells[static_cast<size_t>(c)]);
     return true;
+}
+
+vexal::GridCells SegmentGridModel::ShownCells() const {
+    vexal::GridCells shown(DataRows(), ColumnCount());
+    for (int r = 1; r <= DataRows(); ++r)
+        for (int c = 1; c < ColumnCount(); ++c) shown.Set(r, c, cells_.At(r, c));
+    return shown;
+}
+
+void SegmentGridModel::SetCells(const vexal::GridCells& cells) {
+    const int rows = std::min(cells.RowCount(), DataRows());
+    const int columns = std::min(cells.ColumnCount(), kColumns);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c < columns; ++c) cells_.Set(r, c, cells.At(r, c));
+    if (rows > 0 && ColumnCount() > 1)
+        emit dataChanged(index(0, 0), index(rows - 1, ColumnCount() - 2));
+}
+
+void SegmentGridModel::Apply(const std::function<void(vexal::GridCells&)>& edit) {
+    edit(cells_);
+    if (DataRows() > 0 && ColumnCount() > 1)
+        emit dataChanged(index(0, 0), index(DataRows() - 1, ColumnCount() - 2));
+}
+
+size_t SegmentGridModel::ColourIndex(int row, int column) const {
+    return static_cast<size_t>(row - 1) * kColumns + static_cast<size_t>(column);
+}
+
+QColor SegmentGridModel::Background(int row, int column) const {
+    if (background_.empty() || !cells_.Valid(row, column)) return {};
+    return background_[ColourIndex(row, column)];
+}
+
+void SegmentGridModel::SetBackground(int row, int column, const QColor& colour) {
+    if (!cells_.Valid(row, column)) return;
+    if (background_.empty()) {
+        if (!colour.isValid()) return;
+        background_.resize(static_cast<size_t>(DataRows()) * kColumns);
+    }
+    background_[ColourIndex(row, column)] = colour;
+    if (column < ColumnCount()) {
+        QModelIndex i = index(row - 1, column - 1);
+        emit dataChanged(i, i, {Qt::BackgroundRole});
+    }
+}
+
+void SegmentGridModel::ShadeColumnsFrom(int first, const QColor& colour) {
+    if (background_.empty() && first <= 0) return;
+    background_.assign(static_cast<size_t>(DataRows()) * kColumns, QColor());
+    if (first > 0)
+        for (int r = 1; r <= DataRows(); ++r)
+            for (int c = first; c < kColumns; ++c) background_[ColourIndex(r, c)] = colour;
+    if (DataRows() > 0 && ColumnCount() > 1)
+        emit dataChanged(index(0, 0), index(DataRows() - 1, ColumnCount() - 2), {Qt::BackgroundRole});
+}
+
+void SegmentGridModel::CopyRowBackground(int from, int row) {
+    if (background_.empty()) return;
+    for (int c = 1; c < kColumns; ++c) SetBackground(row, c, Background(from, c));
+}
+
+void SegmentGridModel::ShiftBackgroundsDown(int row) {
+    if (background_.empty() || row < 1 || row > DataRows()) return;
+    for (int r = DataRows(); r > row; --r)
+        for (int c = 1; c < kColumns; ++c)
+            background_[ColourIndex(r, c)] = background_[ColourIndex(r - 1, c)];
+    for (int c = 1; c < kColumns; ++c) background_[ColourIndex(row, c)] = QColor();
+}
+
+void SegmentGridModel::ShiftBackgroundsUp(int row) {
+    if (background_.empty() || row < 1 || row > DataRows()) return;
+    for (int r = row; r < DataRows(); ++r)
+        for (int c = 1; c < kColumns; ++c)
+            background_[ColourIndex(r, c)] = background_[ColourIndex(r + 1, c)];
+    for (int c = 1; c < kColumns; ++c) background_[ColourIndex(DataRows(), c)] = QColor();
 }
 
 void SegmentGridModel::SetEditable(bool on) {
     if (editable_ == on) return;
     editable_ = on;
-    if (!rows_.empty() && !captions_.isEmpty())
+    if (DataRows() > 0 && !captions_.isEmpty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int SegmentGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : DataRows();
 }
 
 int SegmentGridModel::columnCount(const QModelIndex& parent) const {
@@ -74,9 +154,13 @@ int SegmentGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SegmentGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column() + 1)];
+    const int row = index.row() + 1, column = index.column() + 1;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return Text(row, column);
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignCenter);
+    if (role == Qt::BackgroundRole) {
+        const QColor c = Background(row, column);
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
     return {};
 }
 
@@ -90,11 +174,12 @@ QVariant SegmentGridModel::headerData(int section, Qt::Orientation orientation, 
 
 bool SegmentGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
-    QString& cell = rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column() + 1)];
-    QString text = value.toString();
+    const int row = index.row() + 1, column = index.column() + 1;
+    const std::string text = value.toString().toStdString();
+    const std::string& cell = cells_.At(row, column);
     if (cell == text) return true;
     const bool differs = !SameUpper(cell, text);
-    cell = text;
+    cells_.Set(row, column, text);
     emit dataChanged(index, index);
     if (differs) {
         changed_ = true;

@@ -184,3 +184,20 @@ TEST(ReportPage, EveryStoredRowIsDrawnOnceAcrossThePages) {
         }
     EXPECT_EQ(n1, 3 + 100);  // odd rows of 5 and of 200
 }
+
+TEST(ReportPage, GridWiderThanThePrintableWidthIsNarrowedToIt) {
+    PrintGeometry g = Geometry();  // PW 800, CW 100
+    ReportSystem wide = System(3);
+    wide.captions.assign(18, "列");  // 18 printed columns of 1 cm: 1800 > 800
+    wide.columnCount = 19;
+    EXPECT_EQ(GridGeometry(g, wide).cw, 800 / 18);  // 44
+    EXPECT_EQ(GridGeometry(g, System(3)).cw, 100) << "a grid that fits keeps its width";
+
+    PageSettings s;
+    std::vector<ReportSystem> systems{wide};
+    ReportLayout layout = LayoutReport(g, std::vector<SystemExtent>{wide.Extent()});
+    int right = 0;
+    for (const auto& op : DrawReportPage(g, s, layout, systems, {}, 1))
+        if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2) right = std::max(right, op.x1);
+    EXPECT_EQ(right, 18 * 44) << "the grid's last vertical line";
+}

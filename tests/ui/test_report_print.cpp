@@ -1,0 +1,208 @@
+// Printing from the main window: the commands follow the print list, the
+// tree labels become the printed names, and the painter fills a QPrinter
+// (here a PDF) page by page within the chosen range.
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "print/report_commands.h"
+#include "print/report_painter.h"
+#include "project/project.h"
+#include "report/print_layout.h"
+#include "ui_test_support.h"
+#include "workspace/commands.h"
+#include "workspace/dorun_view.h"
+#include "workspace/main_frame.h"
+#include "workspace/project_tree_ctrl.h"
+
+namespace {
+
+bool Enabled(CMainFrame& f, int command) {
+    f.UpdateCommandUI();
+    return f.Action(command)->isEnabled();
+}
+
+// Pages of a PDF as Qt writes it: one "/Type /Page" object each.
+int PdfPages(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray pdf = f.readAll();
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/") +
+               pdf.count("/Type /Page ") + pdf.count("/Type /Page>"));
+}
+
+// A raw system put on the print list; the copy gets `rows` stored rows.
+// Returns the copy's id.
+int PrintCopyWithRows(CMainFrame& f, int rows) {
+    f.TreePane().OnAddSystem(141);
+    f.TreePane().OnPrintSystem();
+    vexal::CManageData& d = *f.Project().Current()->data;
+    d.Rows().clear();
+    for (int r = 1; r <= rows; ++r) {
+        vexal::SegmentRow row;
+        row.row = r;
+        row.cells[1] = std::to_string(r);
+        row.cells[2] = std::to_string(r + 1);
+        d.Rows().push_back(row);
+    }
+    return f.Project().CurrentId();
+}
+
+}  // namespace
+
+class TestReportPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TemporarySettings::Clear(); }
+
+    void CommandsNeedAPrintList() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        QVERIFY(!Enabled(f, vexal::cmd::FilePrint));
+        QVERIFY(!Enabled(f, vexal::cmd::FilePrintPreview));
+        QCOMPARE(f.Action(vexal::cmd::FilePrint)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        f.TreePane().OnAddSystem(141);
+        QVERIFY(!Enabled(f, vexal::cmd::FilePrint));
+        f.TreePane().OnPrintSystem();
+        QVERIFY(Enabled(f, vexal::cmd::FilePrint));
+        QVERIFY(Enabled(f, vexal::cmd::FilePrintPreview));
+        f.Project().DeletePrintList();
+        QVERIFY(!Enabled(f, vexal::cmd::FilePrint));
+    }
+
+    void TreeLabelsBecomeThePrintedNames() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        const int copy = PrintCopyWithRows(f, 2);
+        QTreeWidgetItem* item = f.TreePane().ItemOf(copy);
+        QVERIFY(item);
+        {
+            // A label the project has not heard of yet (an edit in progress).
+            QSignalBlocker quiet(&f.TreePane().Tree());
+            item->setText(0, QStringLiteral("一号楼给水"));
+        }
+        QCOMPARE(f.Project().Find(copy)->Name(), std::string("给水系统一"));
+        CopyTreeLabelsToNames(f.Project(), f.TreePane());
+        QCOMPARE(f.Project().Find(copy)->Name(), std::string("一号楼给水"));
+        vexal::print::ReportJob job = vexal::print::MakeReportJob(f.Project(), f.Settings().page);
+        QCOMPARE(job.systems.size(), size_t{1});
+        bool named = false;
+        for (const auto& line : job.systems[0].lines)
+            for (const auto& item : line)
+                named = named || item.text.find("一号楼给水") != std::string::npos;
+        QVERIFY(named);
+    }
+
+    void PrinterPagesFollowTheLayoutAndTheRange() {
+        RecordingPrompts prompts;
+        QTemporaryDir dir;
+        CMainFrame f;
+        f.show();
+        PrintCopyWithRows(f, 120);  // more rows than an A4 page holds
+        vexal::print::ReportPainter painter(
+            vexal::print::MakeReportJob(f.Project(), f.Settings().page));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("all.pdf")));
+        std::string error;
+        QVERIFY(PrintOn(painter, printer, error));
+        QCOMPARE(error, std::string());
+        // The same count core lays out for this device.
+        const vexal::PrintGeometry g = painter.Geometry();
+        QCOMPARE(g.pw, printer.width() - g.left - g.right);
+        std::vector<vexal::SystemExtent> extents{painter.Job().systems[0].Extent()};
+        const int pages = vexal::LayoutReport(g, extents).pageCount;
+        QVERIFY(pages >= 3);
+        QCOMPARE(painter.PageCount(), pages);
+        QCOMPARE(PdfPages(dir.filePath(QStringLiteral("all.pdf"))), pages);
+
+        // Pages 2..3 chosen in the print dialog.
+        printer.setOutputFileName(dir.filePath(QStringLiteral("range.pdf")));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        QVERIFY(PrintOn(painter, printer, error));
+        QCOMPARE(PdfPages(dir.filePath(QStringLiteral("range.pdf"))), 2);
+    }
+
+    void CellTextsStayInsideTheirCells() {
+        // One system: a number far wider than its 1 cm column, and a caption
+        // of three lines where the header has room for two and a bit.
+        vexal::print::ReportJob job;
+        vexal::ReportSystem sys;
+        sys.lines = {{{"系统名称:宽", 0}}};
+        sys.captions = {"A", "B", "一\n二\n三"};
+        sys.columnCount = 4;
+        vexal::SegmentRow row;
+        row.row = 1;
+        row.cells[1] = "123456789.123456789";
+        sys.rows = {row};
+        sys.lastRow = 1;
+        job.systems = {sys};
+        vexal::print::ReportPainter painter(job);
+        QTemporaryDir dir;
+        QPdfWriter writer(dir.filePath(QStringLiteral("cells.pdf")));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QCOMPARE(painter.Layout(writer), std::string());
+
+        QImage page(writer.width(), writer.height(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter p(&page);
+            painter.PaintPage(p, 1);
+        }
+        const vexal::PrintGeometry& g = painter.Geometry();
+        const auto pieces = vexal::PiecesOfPage(g, painter.Pages(), 1);
+        QCOMPARE(pieces.size(), size_t{1});
+        const int top = g.top + pieces[0].gridY;  // the grid's top line
+        auto inked = [&](int x1, int y1, int x2, int y2) {
+            for (int y = y1; y < y2; ++y)
+                for (int x = x1; x < x2; ++x)
+                    if (qGray(page.pixel(x, y)) < 128) return true;
+            return false;
+        };
+        const int m = 3;  // keep off the grid lines
+        const int row1 = top + 2 * g.rh;
+        // Column 1 holds the number; column 2 of that row stays blank.
+        QVERIFY(inked(g.left + m, row1 + m, g.left + g.cw - m, row1 + g.rh - m));
+        QVERIFY(!inked(g.left + g.cw + m, row1 + m, g.left + 2 * g.cw - m, row1 + g.rh - m));
+        // The caption's third line stays above row 1 of column 3.
+        QVERIFY(inked(g.left + 2 * g.cw + m, top + m, g.left + 3 * g.cw - m, row1 - m));
+        QVERIFY(!inked(g.left + 2 * g.cw + m, row1 + m, g.left + 3 * g.cw - m, row1 + g.rh - m));
+    }
+
+    void LayoutErrorIsReported() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        PrintCopyWithRows(f, 3);
+        vexal::PageSettings s = f.Settings().page;
+        // A4 less 10 cm margins leaves 9.7 cm: not the two header rows and one row of 4 cm.
+        s.gridHeight = 4.0;
+        s.upMargin = s.bottomMargin = 10.0;
+        vexal::print::ReportPainter painter(vexal::print::MakeReportJob(f.Project(), s));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        QTemporaryDir dir;
+        printer.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
+        std::string error;
+        QVERIFY(!PrintOn(painter, printer, error));
+        QCOMPARE(QString::fromStdString(error), QString::fromUtf8(vexal::kPageTooSmallMessage));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
+    }
+};
+
+VEXAL_UI_TEST_MAIN(TestReportPrint)
+#include "test_report_print.moc"
