@@ -7,27 +7,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "cli_fixture.h"
+
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using vexal::test::Quote;
+using vexal::test::RunResult;
+using vexal::test::Slurp;
 
 class Cli : public ::testing::Test {
 protected:
@@ -41,10 +30,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     RunResult Exec(const std::string& args) {
-        std::string out = (dir_ / "stdout").string(), err = (dir_ / "stderr").string();
-        std::string cmd = std::string(VEXAL_CLI) + " " + args + " >" + Quote(out) + " 2>" + Quote(err);
-        int raw = std::system(cmd.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+        return vexal::test::RunCaptured(std::string(VEXAL_CLI) + " " + args, dir_);
     }
     fs::path Write(const std::string& name, const std::string& text) {
         fs::path p = dir_ / name;

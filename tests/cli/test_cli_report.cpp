@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 
+#include "cli_fixture.h"
 #include "project/project.h"
 #include "report/print_layout.h"
 #include "report/report_model.h"
@@ -17,22 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using vexal::test::Quote;
+using vexal::test::RunResult;
+using vexal::test::Slurp;
 
 bool HaveTool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
@@ -53,11 +41,8 @@ protected:
 
     // The settings come from our own folder, never from the user's.
     RunResult Exec(const std::string& program, const std::string& args) {
-        std::string out = (dir_ / "stdout").string(), err = (dir_ / "stderr").string();
-        std::string cmd = "XDG_CONFIG_HOME=" + Quote((dir_ / "config").string()) + " " + program +
-                          " " + args + " >" + Quote(out) + " 2>" + Quote(err);
-        int raw = std::system(cmd.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+        return vexal::test::RunCaptured(
+            "XDG_CONFIG_HOME=" + Quote((dir_ / "config").string()) + " " + program + " " + args, dir_);
     }
     RunResult Cli(const std::string& args) { return Exec(VEXAL_CLI, args); }
 
