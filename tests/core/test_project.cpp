@@ -123,6 +123,8 @@ TEST(Project, RenamedSourceStillReplacesItsResult) {
     EXPECT_EQ(p.Find(r)->sourceId, id);
     EXPECT_EQ(p.Find(r)->data->m_nManageType, 142);
     EXPECT_TRUE(p.Find(r)->data->m_inputRows.empty());
+    EXPECT_EQ(p.Find(r)->data->m_resultRows.size(), 1u);
+    EXPECT_TRUE(p.Find(id)->data->m_resultRows.empty()) << "the raw system keeps no result rows";
 }
 
 TEST(Project, FailedComputeChangesNothing) {

@@ -139,6 +139,8 @@ int Project::Compute(bool replace, std::string& error) {
 
     auto result = CreateData(family.Result());
     src->data->CopyResult(*result);
+    // The result rows now belong to the result system; the raw system keeps none.
+    src->data->m_resultRows.clear();
     result->m_nManageType = family.Result();
     result->m_strSystemName = name;
 
