@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "commands.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "project/project.h"
 #include "text/text.h"
 
@@ -21,7 +21,7 @@ std::string Pad(const std::string& s, int width) {
 
 void PrintParameters(const CManageData& d) {
     std::cout << "系统名称:" << d.m_strSystemName << "\n";
-    if (const FormSpec* form = d.Form()) {
+    if (const FormDescription* form = d.Form()) {
         for (const FormField& f : form->Fields()) {
             int k = d.FindKey(f.key);
             if (k < 0) continue;

@@ -5,7 +5,7 @@
 
 #include "families/gs3/gs3_manage_data.h"
 #include "families/ps/ps_manage_data.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "project/project.h"
 #include "text/text.h"
 
@@ -31,7 +31,7 @@ public:
 // A building-sewage object with a small form description: a list that adds a
 // grid column, a checked edit whose enabling depends on the list, a material
 // list stored by text and a read-only field.
-class SewageForm : public vexal::FormSpec {
+class SewageForm : public vexal::FormDescription {
 public:
     SewageForm()
         : fields_{{"Name", "建筑类型:", vexal::FieldKind::DropList, {"甲", "乙", "丙"}},
@@ -73,7 +73,7 @@ private:
 
 class FormSewage : public vexal::CPSManageData {
 public:
-    const vexal::FormSpec* Form() const override {
+    const vexal::FormDescription* Form() const override {
         static const SewageForm form;
         return &form;
     }
@@ -88,7 +88,7 @@ public:
 // and whose compute is not available.
 class PlainSewage : public vexal::CPSManageData {
 public:
-    const vexal::FormSpec* Form() const override { return nullptr; }
+    const vexal::FormDescription* Form() const override { return nullptr; }
     bool Compute(std::string& error) override {
         error = "本版本尚未提供此类系统的计算!";
         return false;

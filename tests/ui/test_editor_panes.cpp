@@ -247,7 +247,7 @@ private slots:
         FormSewage& d = Swap<FormSewage>(p, id);
         f.Panes().Show(id);
         CFamilyFormView* form = f.TopPane().ExistingForm(201);
-        QVERIFY(form && form->HasSpec());
+        QVERIFY(form && form->HasDescription());
         QCOMPARE(form->LabelText("Name"), QStringLiteral("建筑类型:"));
         auto* name = qobject_cast<QComboBox*>(form->FieldWidget("Name"));
         auto* material = qobject_cast<QComboBox*>(form->FieldWidget("strMaterial"));
@@ -317,7 +317,7 @@ private slots:
         PlainSewage& d = Swap<PlainSewage>(p, id);
         f.Panes().Show(id);
         CFamilyFormView* form = f.TopPane().ExistingForm(201);
-        QVERIFY(!form->HasSpec());
+        QVERIFY(!form->HasDescription());
         QVERIFY(form->findChild<QLabel*>(QStringLiteral("pendingNote")));
         for (size_t k = 0; k < d.Keys().size(); ++k) {
             const auto& key = d.Keys()[k];

@@ -14,7 +14,7 @@
 #include "app/about_dlg.h"
 #include "app/splash_wnd.h"
 #include "app/startup.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "ui_test_support.h"
 #include "workspace/dorun_view.h"
 #include "workspace/editor_panes.h"

@@ -245,22 +245,7 @@ bool NozzleKind::Run(const RowList& stored, const std::function<void(const Node&
         error = !error_.empty() ? error_ : net.Error();
         return false;
     }
-    auto runs = net.ListChains();
-    std::vector<int> numbers = ResultRowNumbers(runs);
-    RowList rows;
-    size_t k = 0;
-    for (const auto& run : runs) {
-        for (int s : run) {
-            const Node& node = net.Nodes()[static_cast<size_t>(s)];
-            SegmentRow r;
-            r.row = numbers[k++];
-            r.cells[1] = node.front;
-            r.cells[2] = node.back;
-            format(node, r);
-            rows.push_back(std::move(r));
-        }
-    }
-    out = std::move(rows);
+    out = net.ResultRows(net.ListChains(), format);
     return true;
 }
 

@@ -70,11 +70,26 @@ public:
     // Runs in listing order, each from its far end to its junction segment.
     std::vector<std::vector<int>> ListChains() const;
 
+    // Build and Accumulate in one: false with Error() set when either fails.
+    bool BuildAndAccumulate(const RowList& rows) {
+        if (!Build(rows)) return false;
+        Accumulate();
+        return error_.empty();
+    }
+
+    // One result row per segment of `runs` (as ListChains lists them),
+    // numbered with the empty row between runs, the node names in columns 1
+    // and 2 and the rest filled by `fill(const Node&, SegmentRow&)`.
+    template <class Fill>
+    RowList ResultRows(const std::vector<std::vector<int>>& runs, Fill fill) const;
+
+    // Incoming segments of s (upstream, then branch1, branch2), in the order
+    // the walks visit them.
+    void Incoming(const Node& s, int out[3], int& count) const;
+
 private:
     // Joins the run that ended with `last` to the tree; false with the error set.
     bool JoinRun(int last);
-    // Incoming segments of s, in the order they are visited.
-    void Incoming(const Node& s, int out[3], int& count) const;
 
     Kind& kind_;
     std::vector<Node> nodes_;
@@ -261,6 +276,27 @@ std::vector<std::vector<int>> SegmentNetwork<Kind>::ListChains() const {
         runs.emplace_back(run.rbegin(), run.rend());
     }
     return runs;
+}
+
+template <class Kind>
+template <class Fill>
+RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& runs, Fill fill) const {
+    std::vector<int> numbers = ResultRowNumbers(runs);
+    RowList rows;
+    rows.reserve(numbers.size());
+    size_t k = 0;
+    for (const auto& run : runs) {
+        for (int s : run) {
+            const Node& node = nodes_[static_cast<size_t>(s)];
+            SegmentRow r;
+            r.row = numbers[k++];
+            r.cells[1] = node.front;
+            r.cells[2] = node.back;
+            fill(node, r);
+            rows.push_back(std::move(r));
+        }
+    }
+    return rows;
 }
 
 }  // namespace vexal

@@ -18,7 +18,7 @@
 namespace vexal {
 
 struct FamilyInfo;
-class FormSpec;
+class FormDescription;
 
 enum class KeyKind { Int, Text };
 
@@ -80,7 +80,7 @@ public:
 
     // The family's form as data; nullptr while the family has none yet, in
     // which case a form lists the record keys as plain fields.
-    virtual const FormSpec* Form() const { return nullptr; }
+    virtual const FormDescription* Form() const { return nullptr; }
 
     // Heading lines of a printed report and of a Word export; empty while the
     // family has none yet.

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "app/prompts.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "project/manage_data.h"
 
 namespace {
@@ -36,9 +36,9 @@ void CFamilyFormView::Build(const vexal::CManageData& data) {
     grid_->setContentsMargins(6, 3, 6, 3);
     grid_->setHorizontalSpacing(6);
     grid_->setVerticalSpacing(3);
-    spec_ = data.Form();
-    if (spec_)
-        BuildFromSpec(data);
+    description_ = data.Form();
+    if (description_)
+        BuildFromDescription(data);
     else
         BuildFromKeys(data);
     setWidget(body_);
@@ -55,9 +55,9 @@ void CFamilyFormView::Place(Field& f, QWidget* widget, int index, int firstColum
     grid_->setColumnStretch(column + 2, 0);
 }
 
-void CFamilyFormView::BuildFromSpec(const vexal::CManageData& data) {
+void CFamilyFormView::BuildFromDescription(const vexal::CManageData& data) {
     int index = 0;
-    for (const vexal::FormField& ff : spec_->Fields()) {
+    for (const vexal::FormField& ff : description_->Fields()) {
         Field f;
         f.key = ff.key;
         f.keyIndex = data.FindKey(ff.key);
@@ -141,7 +141,7 @@ void CFamilyFormView::BuildFromKeys(const vexal::CManageData& data) {
 void CFamilyFormView::Load() {
     vexal::CManageData* d = data_();
     if (!d) return;
-    if (!built_ || d->Form() != spec_) Build(*d);
+    if (!built_ || d->Form() != description_) Build(*d);
     loading_ = true;
     for (Field& f : fields_) {
         if (f.keyIndex < 0) continue;
@@ -157,7 +157,7 @@ void CFamilyFormView::Load() {
             f.edit->setText(Q(value));
             f.edit->setCursorPosition(0);
         }
-        const bool enabled = !spec_ || spec_->IsEnabled(*d, f.key);
+        const bool enabled = !description_ || description_->IsEnabled(*d, f.key);
         f.label->setEnabled(enabled);
         (f.combo ? static_cast<QWidget*>(f.combo) : f.edit)->setEnabled(enabled);
     }
@@ -173,7 +173,7 @@ std::vector<std::string> CFamilyFormView::KeyTexts(const vexal::CManageData& dat
 bool CFamilyFormView::Store(vexal::CManageData& data) {
     if (!built_ || data.GetRole() != vexal::Role::Raw) return false;
     const std::vector<std::string> before = KeyTexts(data);
-    if (spec_) {
+    if (description_) {
         // An edit still holding the focus has not been checked yet.
         for (Field& f : fields_)
             if (f.edit && !f.readOnly && f.keyIndex >= 0 &&
@@ -195,30 +195,30 @@ bool CFamilyFormView::Store(vexal::CManageData& data) {
 
 void CFamilyFormView::CheckField(Field& f) {
     vexal::CManageData* d = data_();
-    if (!d || !spec_ || checking_) return;
+    if (!d || !description_ || checking_) return;
     if (d->GetRole() != vexal::Role::Raw) {
         Load();
         return;
     }
     checking_ = true;
     const std::vector<std::string> before = KeyTexts(*d);
-    vexal::FieldCheck check = spec_->CheckEdit(*d, f.key, f.edit->text().toStdString());
+    vexal::FieldCheck check = description_->CheckEdit(*d, f.key, f.edit->text().toStdString());
     Load();
     if (!check.accepted)
-        Prompts().Warning(this, Q(spec_->Caption()), Q(check.message));
+        Prompts().Warning(this, Q(description_->Caption()), Q(check.message));
     checking_ = false;
     if (KeyTexts(*d) != before) emit Edited();
 }
 
 void CFamilyFormView::Choose(Field& f, int index) {
     vexal::CManageData* d = data_();
-    if (loading_ || !d || !spec_) return;
+    if (loading_ || !d || !description_) return;
     if (d->GetRole() != vexal::Role::Raw) {
         Load();
         return;
     }
     const std::vector<std::string> before = KeyTexts(*d);
-    spec_->ChooseItem(*d, f.key, index);
+    description_->ChooseItem(*d, f.key, index);
     Load();
     emit CaptionsChanged();
     if (KeyTexts(*d) != before) emit Edited();

@@ -1,5 +1,5 @@
 #pragma once
-// The parameter form of one family, built from the family's FormSpec when it
+// The parameter form of one family, built from the family's FormDescription when it
 // has one, otherwise from its record keys as plain labelled edits.
 #include <QScrollArea>
 #include <functional>
@@ -13,7 +13,7 @@ class QGridLayout;
 
 namespace vexal {
 class CManageData;
-class FormSpec;
+class FormDescription;
 }  // namespace vexal
 
 class CFamilyFormView : public QScrollArea {
@@ -24,7 +24,7 @@ public:
                     QWidget* parent = nullptr);
 
     int FamilyCode() const { return familyCode_; }
-    bool HasSpec() const { return spec_ != nullptr; }
+    bool HasDescription() const { return description_ != nullptr; }
 
     // Puts the parameters of the shown data object into the controls.
     void Load();
@@ -54,7 +54,7 @@ private:
     };
 
     void Build(const vexal::CManageData& data);
-    void BuildFromSpec(const vexal::CManageData& data);
+    void BuildFromDescription(const vexal::CManageData& data);
     void BuildFromKeys(const vexal::CManageData& data);
     void Place(Field& f, QWidget* widget, int index, int firstColumn);
     void CheckField(Field& f);
@@ -64,7 +64,7 @@ private:
 
     int familyCode_;
     std::function<vexal::CManageData*()> data_;
-    const vexal::FormSpec* spec_ = nullptr;
+    const vexal::FormDescription* description_ = nullptr;
     bool built_ = false;
     bool loading_ = false;
     bool checking_ = false;

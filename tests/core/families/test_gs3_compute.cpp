@@ -5,57 +5,28 @@
 #include <cmath>
 
 #include "families/gs3/gs3_manage_data.h"
-#include "project/form_spec.h"
+#include "compute_fixture.h"
+#include "project/form_description.h"
 #include "project/project.h"
 #include "project/vxl_file.h"
 #include "text/text.h"
 
 using namespace vexal;
+using namespace vexal::test;
 
 namespace {
 
-struct R {
-    int row;
-    std::vector<std::string> cells;  // from column 1
-};
-
-std::unique_ptr<CGS3ManageData> MakeSystem(std::initializer_list<R> rows,
-                                           const char* material = "普通镀锌钢管") {
-    auto p = std::make_unique<CGS3ManageData>();
-    CGS3ManageData& d = *p;
-    d.m_strMaterial = material;
-    d.AfterRead();
-    for (const R& r : rows) {
-        SegmentRow s;
-        s.row = r.row;
-        for (size_t c = 0; c < r.cells.size(); ++c) s.cells[c + 1] = r.cells[c];
-        d.m_inputRows.push_back(s);
-    }
-    return p;
+std::unique_ptr<CGS3ManageData> MakeSystem(std::initializer_list<R> rows, const char* material = "普通镀锌钢管") {
+    return MakeSystemOf<CGS3ManageData>(rows, material);
 }
 
 // The result row of segment front-back.
-const SegmentRow& ResultOf(const CGS3ManageData& d, const std::string& front, const std::string& back) {
-    for (const auto& r : d.m_resultRows)
-        if (r.cells[1] == front && r.cells[2] == back) return r;
-    static SegmentRow none;
-    ADD_FAILURE() << "no result row " << front << "-" << back;
-    return none;
-}
-
-double Cell(const SegmentRow& r, int c) { return ReadDouble(r.cells[c]); }
-
 // The probability method written out independently of the program.
 double DwellingFlow(double n, double uoPercent) {
     double u = uoPercent / 100, c = 200 / u;
     double alphaC = (std::sqrt(c) * u - 1) / std::pow(c - 1, 0.49);
     double U = (1 + alphaC * std::pow(n - 1, 0.49)) / std::sqrt(n);
     return std::min(0.2 * U * n, 0.2 * n);
-}
-
-std::string RunCompute(CGS3ManageData& d) {
-    std::string error;
-    return d.Compute(error) ? "" : error;
 }
 
 }  // namespace
@@ -265,7 +236,7 @@ TEST(GS3, FieldChecksMessagesResetsAndFormats) {
 
 TEST(GS3, PresetsEnablingAndColumns) {
     CGS3ManageData d;
-    const FormSpec& form = *d.Form();
+    const FormDescription& form = *d.Form();
     const char* presets[] = {"1.2", "1.2", "1.4", "1.5", "1.8", "2.0", "2.5", "3.0"};
     for (int type = 1; type < 8; ++type) {
         form.ChooseItem(d, "Name", type);

@@ -6,48 +6,20 @@
 #include <cmath>
 
 #include "families/ps/ps_manage_data.h"
-#include "project/form_spec.h"
+#include "compute_fixture.h"
+#include "project/form_description.h"
 #include "project/project.h"
 #include "project/vxl_file.h"
 #include "text/text.h"
 
 using namespace vexal;
+using namespace vexal::test;
 
 namespace {
 
-struct R {
-    int row;
-    std::vector<std::string> cells;  // from column 1
-};
-
-std::unique_ptr<CPSManageData> MakeSystem(std::initializer_list<R> rows,
-                                          const char* material = "排水塑料管") {
-    auto p = std::make_unique<CPSManageData>();
-    p->m_strMaterial = material;
-    p->AfterRead();
-    for (const R& r : rows) {
-        SegmentRow s;
-        s.row = r.row;
-        for (size_t c = 0; c < r.cells.size(); ++c) s.cells[c + 1] = r.cells[c];
-        p->m_inputRows.push_back(s);
-    }
-    return p;
+std::unique_ptr<CPSManageData> MakeSystem(std::initializer_list<R> rows, const char* material = "排水塑料管") {
+    return MakeSystemOf<CPSManageData>(rows, material);
 }
-
-std::string RunCompute(CPSManageData& d) {
-    std::string error;
-    return d.Compute(error) ? "" : error;
-}
-
-const SegmentRow& ResultOf(const CPSManageData& d, const std::string& front, const std::string& back) {
-    for (const auto& r : d.m_resultRows)
-        if (r.cells[1] == front && r.cells[2] == back) return r;
-    static SegmentRow none;
-    ADD_FAILURE() << "no result row " << front << "-" << back;
-    return none;
-}
-
-double Cell(const SegmentRow& r, int c) { return ReadDouble(r.cells[c]); }
 
 // Partly full flow written out independently: half-angle θ = arccos(1 − 2f),
 // A = r²(θ − sinθ·cosθ), P = 2rθ, V = (A/P)^(2/3)·√i/n, Q = A·V·1000.
@@ -464,7 +436,7 @@ TEST(PS, FailedComputeLeavesTheProjectByteIdentical) {
 
 TEST(PS, FormFieldsChecksResetsAndPresets) {
     CPSManageData d;
-    const FormSpec& form = *d.Form();
+    const FormDescription& form = *d.Form();
     EXPECT_EQ(form.Caption(), "排水");
     const auto& fields = form.Fields();
     ASSERT_EQ(fields.size(), 6u);

@@ -6,19 +6,16 @@
 #include <cmath>
 
 #include "families/rs3/rs3_manage_data.h"
-#include "project/form_spec.h"
+#include "compute_fixture.h"
+#include "project/form_description.h"
 #include "project/project.h"
 #include "project/vxl_file.h"
 #include "text/text.h"
 
 using namespace vexal;
+using namespace vexal::test;
 
 namespace {
-
-struct R {
-    int row;
-    std::vector<std::string> cells;  // from column 1
-};
 
 // Heat-loss result columns.
 enum HeatCol {
@@ -28,38 +25,14 @@ enum HeatCol {
 
 std::unique_ptr<CRS3ManageData> MakeSystem(std::initializer_list<R> rows, const char* material = "铜管",
                                            int building = 3, int calType = 0) {
-    auto p = std::make_unique<CRS3ManageData>();
-    CRS3ManageData& d = *p;
-    d.Form()->ChooseItem(d, "Name", building);
-    d.Form()->ChooseItem(d, "CalType", calType);
-    d.m_strMaterial = material;
-    d.AfterRead();
-    for (const R& r : rows) {
-        SegmentRow s;
-        s.row = r.row;
-        for (size_t c = 0; c < r.cells.size(); ++c) s.cells[c + 1] = r.cells[c];
-        d.m_inputRows.push_back(s);
-    }
+    auto p = MakeSystemOf<CRS3ManageData>(rows, material);
+    p->Form()->ChooseItem(*p, "Name", building);
+    p->Form()->ChooseItem(*p, "CalType", calType);
     return p;
 }
 
 std::unique_ptr<CRS3ManageData> MakeHeatLoss(std::initializer_list<R> rows, const char* material = "PP-R(1.6MPa)") {
     return MakeSystem(rows, material, 3, 1);
-}
-
-const SegmentRow& ResultOf(const CRS3ManageData& d, const std::string& front, const std::string& back) {
-    for (const auto& r : d.m_resultRows)
-        if (r.cells[1] == front && r.cells[2] == back) return r;
-    static SegmentRow none;
-    ADD_FAILURE() << "no result row " << front << "-" << back;
-    return none;
-}
-
-double Cell(const SegmentRow& r, int c) { return ReadDouble(r.cells[c]); }
-
-std::string RunCompute(CRS3ManageData& d) {
-    std::string error;
-    return d.Compute(error) ? "" : error;
 }
 
 // Heat loss of a segment written out independently of the program:
@@ -465,7 +438,7 @@ TEST(RS3, FieldChecksMessagesResetsAndFormats) {
 
 TEST(RS3, PresetsEnablingAndColumns) {
     CRS3ManageData d;
-    const FormSpec& form = *d.Form();
+    const FormDescription& form = *d.Form();
     ASSERT_EQ(form.Fields().size(), 15u);
     EXPECT_EQ(form.Fields()[2].label, "α    值:");
     EXPECT_EQ(form.Fields()[9].items.front(), "DN15-DN20≤0.8m/s DN25-DN40≤1.0m/s DN50-≤1.2m/s");

@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "families/zp/zp_manage_data.h"
+#include "compute_fixture.h"
 #include "network/nozzle_network.h"
 #include "project/family_table.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "project/project.h"
 #include "project/record_codec.h"
 #include "project/vxl_file.h"
@@ -16,42 +17,13 @@
 #include "text/text.h"
 
 using namespace vexal;
+using namespace vexal::test;
 
 namespace {
 
-struct R {
-    int row;
-    std::vector<std::string> cells;  // from column 1
-};
-
-std::unique_ptr<CZPManageData> MakeSystem(std::initializer_list<R> rows,
-                                          const char* material = "普通镀锌钢管") {
-    auto p = std::make_unique<CZPManageData>();
-    p->m_strMaterial = material;
-    p->AfterRead();
-    for (const R& r : rows) {
-        SegmentRow s;
-        s.row = r.row;
-        for (size_t c = 0; c < r.cells.size(); ++c) s.cells[c + 1] = r.cells[c];
-        p->m_inputRows.push_back(s);
-    }
-    return p;
+std::unique_ptr<CZPManageData> MakeSystem(std::initializer_list<R> rows, const char* material = "普通镀锌钢管") {
+    return MakeSystemOf<CZPManageData>(rows, material);
 }
-
-std::string RunCompute(CZPManageData& d) {
-    std::string error;
-    return d.Compute(error) ? "" : error;
-}
-
-const SegmentRow& ResultOf(const CZPManageData& d, const std::string& front, const std::string& back) {
-    for (const auto& r : d.m_resultRows)
-        if (r.cells[1] == front && r.cells[2] == back) return r;
-    static SegmentRow none;
-    ADD_FAILURE() << "no result row " << front << "-" << back;
-    return none;
-}
-
-double Cell(const SegmentRow& r, int c) { return ReadDouble(r.cells[c]); }
 
 // Result columns.
 enum {
@@ -548,7 +520,7 @@ TEST(ZP, HazardPresetsAndEnabling) {
     };
     for (const Case& c : cases) {
         CZPManageData d;
-        const FormSpec& form = *d.Form();
+        const FormDescription& form = *d.Form();
         d.m_nDesignIntensity = 9;
         d.m_nArea = 5;
         d.m_strStartP = "1.00(MPa)";

@@ -3,6 +3,7 @@
 
 #include "families/gs3/gs3_manage_data.h"
 #include "network/segment_network.h"
+#include "network/supply_flow.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/text.h"
 
@@ -69,16 +70,9 @@ struct GS3Kind {
         return true;
     }
 
-    void Begin(Node& s) {
-        s.v.sumUo = s.v.uo * s.v.n;
-        s.v.sumAlpha = s.v.alpha * s.v.n;
-    }
+    void Begin(Node& s) { BeginSupplyDemand(s.v); }
 
-    void Merge(Node& s, const Node& in) {
-        s.v.n += in.v.n;
-        s.v.sumUo += in.v.uo * in.v.n;
-        s.v.sumAlpha += in.v.alpha * in.v.n;
-    }
+    void Merge(Node& s, const Node& in) { MergeSupplyDemand(s.v, in.v); }
 
     double StartValue(const Node&) const { return endPressure; }
 
@@ -89,11 +83,8 @@ struct GS3Kind {
 
     double Compute(Node& s, double far) {
         Values& v = s.v;
-        if (v.n > 0) {
-            v.uo = v.sumUo / v.n;
-            v.alpha = v.sumAlpha / v.n;
-        }
-        v.q = DesignFlow(v);
+        AverageSupplyDemand(v);
+        v.q = SupplyDesignFlow(v.n, v.uo, v.alpha, dwelling, v.alphaC, v.u);
         if (d.m_nCalType == 1 && v.flag == 0) v.q += 1.1;
 
         int dn = v.dn;
@@ -119,30 +110,6 @@ struct GS3Kind {
         return v.back;
     }
 
-    double DesignFlow(Values& v) const {
-        double n = v.n;
-        if (!dwelling) {
-            v.u = 0;
-            v.alphaC = 0;
-            return std::min(0.2 * v.alpha * std::sqrt(n), 0.2 * n);
-        }
-        // Probability method: αc depends on Uo only; U is undefined below one
-        // fixture unit, where the cap 0.2 × N is the flow.
-        double u = v.uo / 100, q = 0.2 * n;
-        v.alphaC = 0;
-        v.u = 100;
-        if (u > 0) {
-            double c = 200 / u;
-            if (c > 1) v.alphaC = (std::sqrt(c) * u - 1) / std::pow(c - 1, 0.49);
-            if (c > 1 && n >= 1) {
-                v.u = 100 * (1 + v.alphaC * std::pow(n - 1, 0.49)) / std::sqrt(n);
-                q = 0.2 * (v.u / 100) * n;
-                if (q > 40) q = 0.2 * (v.uo / 100) * n;
-            }
-        }
-        if (0.2 * n < q) q = 0.2 * n;
-        return q;
-    }
 };
 
 bool InRange(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
@@ -168,51 +135,14 @@ bool CGS3ManageData::Compute(std::string& error) {
                  ReadDouble(m_strA),
                  ReadDouble(gs3::EndPressures()[static_cast<size_t>(m_nStartP)])};
     SegmentNetwork<GS3Kind> net(kind);
-    if (!net.Build(ReadSegmentRows(m_inputRows))) {
+    if (!net.BuildAndAccumulate(ReadSegmentRows(m_inputRows))) {
         error = net.Error();
         return false;
     }
-    net.Accumulate();
-    if (!net.Error().empty()) {
-        error = net.Error();
-        return false;
-    }
-    auto runs = net.ListChains();
-    std::vector<int> numbers = ResultRowNumbers(runs);
-    RowList rows;
-    size_t k = 0;
-    for (const auto& run : runs) {
-        for (int s : run) {
-            const auto& node = net.Nodes()[static_cast<size_t>(s)];
-            const GS3Values& v = node.v;
-            SegmentRow r;
-            r.row = numbers[k++];
-            r.cells[1] = node.front;
-            r.cells[2] = node.back;
-            r.cells[3] = Format("%0.2f", v.n);
-            r.cells[4] = Format("%0.2f", v.q);
-            r.cells[5] = Format("%d", v.dn);
-            r.cells[6] = Format("%0.2f", v.v);
-            r.cells[7] = Format("%0.5f", v.i);
-            int last;
-            if (m_nName == 0) {
-                r.cells[9] = Format("%0.2f", v.uo);
-                r.cells[10] = Format("%0.5f", v.alphaC);
-                last = 13;
-            } else {
-                r.cells[9] = Format("%0.1f", v.alpha);
-                last = 12;
-            }
-            if (v.length != 0) {
-                r.cells[8] = Format("%0.2f", v.length);
-                r.cells[last - 2] = Format("%0.4f", v.loss);
-                r.cells[last - 1] = Format("%0.4f", v.front);
-                r.cells[last] = Format("%0.4f", v.back);
-            }
-            rows.push_back(std::move(r));
-        }
-    }
-    m_resultRows = std::move(rows);
+    const bool dwelling = m_nName == 0;
+    m_resultRows = net.ResultRows(net.ListChains(), [dwelling](const auto& node, SegmentRow& r) {
+        FillSupplyResultCells(node.v, dwelling, r);
+    });
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The cold-water form as data: fields, enabling, checks and presets.
 #include "families/gs3/gs3_manage_data.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "refdata/material_lists.h"
+#include "families/supply_fields.h"
+#include "network/supply_flow.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -11,7 +13,7 @@ std::vector<std::string> Texts(std::span<const std::string_view> list) {
     return {list.begin(), list.end()};
 }
 
-class GS3Form : public FormSpec {
+class GS3Form : public FormDescription {
 public:
     GS3Form()
         : fields_{
@@ -57,38 +59,9 @@ public:
             }
             return check;
         }
-        if (key == "AllN") {
-            if (v >= 1) {
-                d.m_strAllN = Format("%0.2f", v);
-            } else {
-                check = {false, Format("设置的卫生器具给水当量 = %0.2f 不能小于 1 ! ", v)};
-                d.m_strAllN = "6.45";
-            }
-        } else if (key == "DayUse") {
-            if (v >= 50) {
-                d.m_strDayUse = Format("%0.0f(L/人.d)", v);
-            } else {
-                check = {false, Format("最高用水日的用水定额 = %0.0f (L/人.d) 不能小于 50 ! ", v)};
-                d.m_strDayUse = "300(L/人.d)";
-            }
-        } else if (key == "KH") {
-            if (v >= 1) {
-                d.m_strKH = Format("%0.2f", v);
-            } else {
-                check = {false, "时变化系数 =  不能小于 1.0 ! "};
-                d.m_strKH = "2.50";
-            }
-        } else if (key == "UseNumber") {
-            if (v >= 1) {
-                d.m_strUseNumber = Format("%0.1f(人)", v);
-            } else {
-                check = {false, Format("用水人数 = %0.1f (人) 不能小于 1.0 (人) ! ", v)};
-                d.m_strUseNumber = "3.5(人)";
-            }
-        } else {
-            return check;  // not an edit of this form
-        }
-        d.m_strUo = d.ComputeUoText();
+        CheckDwellingEdit(key, text,
+                          {d.m_strDayUse, d.m_strUseNumber, d.m_strKH, d.m_strAllN, d.m_strUo},
+                          {"300(L/人.d)", "6.45"}, check);
         return check;
     }
 
@@ -120,17 +93,13 @@ private:
 
 }  // namespace
 
-const FormSpec* CGS3ManageData::Form() const {
+const FormDescription* CGS3ManageData::Form() const {
     static const GS3Form form;
     return &form;
 }
 
 std::string CGS3ManageData::ComputeUoText() const {
-    double q0 = ReadDouble(m_strDayUse), m = ReadDouble(m_strUseNumber);
-    double kh = ReadDouble(m_strKH), ng = ReadDouble(m_strAllN);
-    if (ng <= 0) return m_strUo;  // the checks keep Ng ≥ 1; never divide by zero
-    // 17280 = 0.2 L/s per unit × 24 h × 3600 s, as the program has always stored it.
-    return Format("%0.2f", q0 * m * kh * 100 / (ng * 17280.000000000004));
+    return DwellingUoText(m_strDayUse, m_strUseNumber, m_strKH, m_strAllN, m_strUo);
 }
 
 }  // namespace vexal

@@ -39,7 +39,7 @@ public:
         return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
     }
     void AfterRead() override;
-    const FormSpec* Form() const override;
+    const FormDescription* Form() const override;
     bool Compute(std::string& error) override;
     std::vector<ReportLine> ReportLines() const override;
     std::vector<WordParagraph> WordParagraphs() const override;

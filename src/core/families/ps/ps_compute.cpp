@@ -328,45 +328,27 @@ bool CPSManageData::Compute(std::string& error) {
     PSKind kind{m_strMaterial, catalogue, m, m_nAerate,
                 ReadDouble(ps::Alphas()[static_cast<size_t>(m_nA)]), qmaxSys, {}};
     SegmentNetwork<PSKind> net(kind);
-    if (!net.Build(ReadSegmentRows(m_inputRows))) {
+    if (!net.BuildAndAccumulate(ReadSegmentRows(m_inputRows))) {
         error = net.Error();
         return false;
     }
-    net.Accumulate();
-    if (!net.Error().empty()) {
-        error = net.Error();
-        return false;
-    }
-    auto runs = net.ListChains();
-    std::vector<int> numbers = ResultRowNumbers(runs);
-    RowList rows;
-    size_t k = 0;
-    for (const auto& run : runs) {
-        for (int s : run) {
-            const auto& node = net.Nodes()[static_cast<size_t>(s)];
-            const PSValues& v = node.v;
-            SegmentRow r;
-            r.row = numbers[k++];
-            r.cells[1] = node.front;
-            r.cells[2] = node.back;
-            r.cells[3] = Format("%0.2f", v.np);
-            r.cells[4] = Format("%0.2f", v.qp);
-            r.cells[5] = Format("%d", v.dn);
-            if (v.flag != 0) {
-                if (v.ok) {
-                    r.cells[6] = Format("%0.3f", v.fill);
-                    r.cells[7] = Format("%0.2f", v.velocity);
-                    r.cells[8] = Format("%0.3f", v.slope);
-                } else {
-                    r.cells[6] = "Error";
-                }
-            } else if (v.tableFailed) {
+    m_resultRows = net.ResultRows(net.ListChains(), [](const auto& node, SegmentRow& r) {
+        const PSValues& v = node.v;
+        r.cells[3] = Format("%0.2f", v.np);
+        r.cells[4] = Format("%0.2f", v.qp);
+        r.cells[5] = Format("%d", v.dn);
+        if (v.flag != 0) {
+            if (v.ok) {
+                r.cells[6] = Format("%0.3f", v.fill);
+                r.cells[7] = Format("%0.2f", v.velocity);
+                r.cells[8] = Format("%0.3f", v.slope);
+            } else {
                 r.cells[6] = "Error";
             }
-            rows.push_back(std::move(r));
+        } else if (v.tableFailed) {
+            r.cells[6] = "Error";
         }
-    }
-    m_resultRows = std::move(rows);
+    });
     m_strWarning = std::move(kind.warning);
     return true;
 }

@@ -1,7 +1,7 @@
 // The building sewage form as data: fields, the discharge check and the
 // building presets.
 #include "families/ps/ps_manage_data.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "refdata/material_lists.h"
 #include "text/text.h"
 
@@ -24,7 +24,7 @@ std::string QMaxReset(int building) {
     return std::string(text);
 }
 
-class PSForm : public FormSpec {
+class PSForm : public FormDescription {
 public:
     PSForm()
         : fields_{
@@ -84,7 +84,7 @@ private:
 
 }  // namespace
 
-const FormSpec* CPSManageData::Form() const {
+const FormDescription* CPSManageData::Form() const {
     static const PSForm form;
     return &form;
 }

@@ -58,7 +58,7 @@ public:
     }
     void SetKeyText(size_t index, std::string_view value) override;
     void AfterRead() override;
-    const FormSpec* Form() const override;
+    const FormDescription* Form() const override;
     bool Compute(std::string& error) override;
     std::string ComputeWarning() const override { return m_strWarning; }
     std::vector<ReportLine> ReportLines() const override;

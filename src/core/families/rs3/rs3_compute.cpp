@@ -5,6 +5,7 @@
 
 #include "families/rs3/rs3_manage_data.h"
 #include "network/segment_network.h"
+#include "network/supply_flow.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/text.h"
 
@@ -110,16 +111,9 @@ struct RS3Kind {
         return true;
     }
 
-    void Begin(Node& s) {
-        s.v.sumUo = s.v.uo * s.v.n;
-        s.v.sumAlpha = s.v.alpha * s.v.n;
-    }
+    void Begin(Node& s) { BeginSupplyDemand(s.v); }
 
-    void Merge(Node& s, const Node& in) {
-        s.v.n += in.v.n;
-        s.v.sumUo += in.v.uo * in.v.n;
-        s.v.sumAlpha += in.v.alpha * in.v.n;
-    }
+    void Merge(Node& s, const Node& in) { MergeSupplyDemand(s.v, in.v); }
 
     double StartValue(const Node&) const { return endPressure; }
 
@@ -130,11 +124,8 @@ struct RS3Kind {
 
     double Compute(Node& s, double far) {
         Values& v = s.v;
-        if (v.n > 0) {
-            v.uo = v.sumUo / v.n;
-            v.alpha = v.sumAlpha / v.n;
-        }
-        v.q = DesignFlow(v);
+        AverageSupplyDemand(v);
+        v.q = SupplyDesignFlow(v.n, v.uo, v.alpha, dwelling, v.alphaC, v.u);
 
         int dn = v.dn;
         double outer = 0, dj = 0;
@@ -160,42 +151,10 @@ struct RS3Kind {
         return v.back;
     }
 
-    double DesignFlow(Values& v) const {
-        double n = v.n;
-        if (!dwelling) {
-            v.u = 0;
-            v.alphaC = 0;
-            return std::min(0.2 * v.alpha * std::sqrt(n), 0.2 * n);
-        }
-        // Probability method: αc depends on Uo only; U is undefined below one
-        // fixture unit, where the cap 0.2 × N is the flow.
-        double u = v.uo / 100, q = 0.2 * n;
-        v.alphaC = 0;
-        v.u = 100;
-        if (u > 0) {
-            double c = 200 / u;
-            if (c > 1) v.alphaC = (std::sqrt(c) * u - 1) / std::pow(c - 1, 0.49);
-            if (c > 1 && n >= 1) {
-                v.u = 100 * (1 + v.alphaC * std::pow(n - 1, 0.49)) / std::sqrt(n);
-                q = 0.2 * (v.u / 100) * n;
-                if (q > 40) q = 0.2 * (v.uo / 100) * n;
-            }
-        }
-        if (0.2 * n < q) q = 0.2 * n;
-        return q;
-    }
 };
 
 using Network = SegmentNetwork<RS3Kind>;
 using Runs = std::vector<std::vector<int>>;
-
-// Segments feeding s (upstream, then branches), as the network accumulates them.
-int IncomingOf(const RS3Kind::Node& s, int out[3]) {
-    int count = 0;
-    for (int k : {s.upstream, s.branch1, s.branch2})
-        if (k != kNoSegment) out[count++] = k;
-    return count;
-}
 
 // The heat-loss pass over a hydraulically computed network. `runs` is the
 // listing order: the main line first and every branch after the run it joins,
@@ -248,7 +207,8 @@ bool HeatLossPass(Network& net, const Runs& runs, double tMax, double tMin,
             auto& node = nodes[static_cast<size_t>(s)];
             node.v.sumW = node.v.w;
             int in[3];
-            int count = IncomingOf(node, in);
+            int count;
+            net.Incoming(node, in, count);
             for (int k = 0; k < count; ++k) node.v.sumW += nodes[static_cast<size_t>(in[k])].v.sumW;
         }
     }
@@ -264,7 +224,8 @@ bool HeatLossPass(Network& net, const Runs& runs, double tMax, double tMin,
             RS3Values& v = node.v;
             v.checkFront = v.checkBack - v.w / (v.qx * kSpecificHeat);
             int in[3];
-            int count = IncomingOf(node, in);
+            int count;
+            net.Incoming(node, in, count);
             double served = 0;
             for (int k = 0; k < count; ++k) served += nodes[static_cast<size_t>(in[k])].v.sumW;
             for (int k = 0; k < count; ++k) {
@@ -278,30 +239,10 @@ bool HeatLossPass(Network& net, const Runs& runs, double tMax, double tMin,
 }
 
 SegmentRow HydraulicRow(const RS3Kind::Node& node, bool dwelling) {
-    const RS3Values& v = node.v;
     SegmentRow r;
     r.cells[1] = node.front;
     r.cells[2] = node.back;
-    r.cells[3] = Format("%0.2f", v.n);
-    r.cells[4] = Format("%0.2f", v.q);
-    r.cells[5] = Format("%d", v.dn);
-    r.cells[6] = Format("%0.2f", v.v);
-    r.cells[7] = Format("%0.5f", v.i);
-    int last;
-    if (dwelling) {
-        r.cells[9] = Format("%0.2f", v.uo);
-        r.cells[10] = Format("%0.5f", v.alphaC);
-        last = 13;
-    } else {
-        r.cells[9] = Format("%0.1f", v.alpha);
-        last = 12;
-    }
-    if (v.length != 0) {
-        r.cells[8] = Format("%0.2f", v.length);
-        r.cells[last - 2] = Format("%0.4f", v.loss);
-        r.cells[last - 1] = Format("%0.4f", v.front);
-        r.cells[last] = Format("%0.4f", v.back);
-    }
+    FillSupplyResultCells(node.v, dwelling, r);
     return r;
 }
 
@@ -365,30 +306,19 @@ bool CRS3ManageData::Compute(std::string& error) {
                  ReadDouble(m_strEnvTemp),
                  tMin};
     Network net(kind);
-    if (!net.Build(rows)) {
-        error = net.Error();
-        return false;
-    }
-    net.Accumulate();
-    if (!net.Error().empty()) {
+    if (!net.BuildAndAccumulate(rows)) {
         error = net.Error();
         return false;
     }
     Runs runs = net.ListChains();
     if (heatLoss && !HeatLossPass(net, runs, tMax, tMin, m_strMaterial, error)) return false;
 
-    std::vector<int> numbers = ResultRowNumbers(runs);
-    RowList result;
-    size_t k = 0;
-    for (const auto& run : runs) {
-        for (int s : run) {
-            const auto& node = net.Nodes()[static_cast<size_t>(s)];
-            SegmentRow r = heatLoss ? HeatLossRow(node) : HydraulicRow(node, m_nName == 0);
-            r.row = numbers[k++];
-            result.push_back(std::move(r));
-        }
-    }
-    m_resultRows = std::move(result);
+    const bool dwelling = m_nName == 0;
+    m_resultRows = net.ResultRows(runs, [&](const RS3Kind::Node& node, SegmentRow& r) {
+        const int number = r.row;
+        r = heatLoss ? HeatLossRow(node) : HydraulicRow(node, dwelling);
+        r.row = number;
+    });
     return true;
 }
 

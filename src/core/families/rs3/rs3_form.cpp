@@ -1,7 +1,9 @@
 // The hot-water form as data: fields, enabling, checks and presets.
 #include "families/rs3/rs3_manage_data.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "refdata/material_lists.h"
+#include "families/supply_fields.h"
+#include "network/supply_flow.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -19,7 +21,7 @@ bool IsHeatLossField(const std::string& key) {
     return key == "MaxTemp" || key == "MinTemp" || key == "KeepRatio" || key == "EnvTemp";
 }
 
-class RS3Form : public FormSpec {
+class RS3Form : public FormDescription {
 public:
     RS3Form()
         : fields_{
@@ -85,38 +87,11 @@ public:
                 std::string_view preset = rs3::AlphaPreset(d.m_nName);
                 if (!preset.empty()) d.m_strA = std::string(preset);
             }
-        } else if (key == "AllN") {
-            if (v >= 1) {
-                d.m_strAllN = Format("%0.2f", v);
-            } else {
-                check = {false, Format("设置的卫生器具给水当量 = %0.2f 不能小于 1 ! ", v)};
-                d.m_strAllN = "7.20";
-            }
-        } else if (key == "DayUse") {
-            if (v >= 50) {
-                d.m_strDayUse = Format("%0.0f(L/人.d)", v);
-            } else {
-                check = {false, Format("最高用水日的用水定额 = %0.0f (L/人.d) 不能小于 50 ! ", v)};
-                d.m_strDayUse = "300";
-            }
-        } else if (key == "KH") {
-            if (v >= 1) {
-                d.m_strKH = Format("%0.2f", v);
-            } else {
-                check = {false, "时变化系数 =  不能小于 1.0 ! "};
-                d.m_strKH = "2.50";
-            }
-        } else if (key == "UseNumber") {
-            if (v >= 1) {
-                d.m_strUseNumber = Format("%0.1f(人)", v);
-            } else {
-                check = {false, Format("用水人数 = %0.1f (人) 不能小于 1.0 (人) ! ", v)};
-                d.m_strUseNumber = "3.5(人)";
-            }
-        } else {
-            return check;  // Uo is computed, the lists are chosen
+            return check;
         }
-        d.m_strUo = d.ComputeUoText();
+        CheckDwellingEdit(key, text,
+                          {d.m_strDayUse, d.m_strUseNumber, d.m_strKH, d.m_strAllN, d.m_strUo},
+                          {"300", "7.20"}, check);
         return check;
     }
 
@@ -148,17 +123,13 @@ private:
 
 }  // namespace
 
-const FormSpec* CRS3ManageData::Form() const {
+const FormDescription* CRS3ManageData::Form() const {
     static const RS3Form form;
     return &form;
 }
 
 std::string CRS3ManageData::ComputeUoText() const {
-    double q0 = ReadDouble(m_strDayUse), m = ReadDouble(m_strUseNumber);
-    double kh = ReadDouble(m_strKH), ng = ReadDouble(m_strAllN);
-    if (ng <= 0) return m_strUo;  // the checks keep Ng ≥ 1; never divide by zero
-    // 17280 = 0.2 L/s per unit × 24 h × 3600 s, as the program has always stored it.
-    return Format("%0.2f", q0 * m * kh * 100 / (ng * 17280.000000000004));
+    return DwellingUoText(m_strDayUse, m_strUseNumber, m_strKH, m_strAllN, m_strUo);
 }
 
 }  // namespace vexal

@@ -41,7 +41,7 @@ public:
     static const std::vector<KeyField<CRS3ManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
     void AfterRead() override;
-    const FormSpec* Form() const override;
+    const FormDescription* Form() const override;
     bool Compute(std::string& error) override;
     std::vector<ReportLine> ReportLines() const override;
     std::vector<WordParagraph> WordParagraphs() const override;

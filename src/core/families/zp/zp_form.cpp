@@ -1,6 +1,6 @@
 // The sprinkler form as data: fields, enabling, checks and the hazard presets.
 #include "families/zp/zp_manage_data.h"
-#include "project/form_spec.h"
+#include "project/form_description.h"
 #include "refdata/material_lists.h"
 #include "text/text.h"
 
@@ -15,7 +15,7 @@ bool InList(std::span<const std::string_view> list, int index) {
     return index >= 0 && index < static_cast<int>(list.size());
 }
 
-class ZPForm : public FormSpec {
+class ZPForm : public FormDescription {
 public:
     ZPForm()
         : fields_{
@@ -91,7 +91,7 @@ private:
 
 }  // namespace
 
-const FormSpec* CZPManageData::Form() const {
+const FormDescription* CZPManageData::Form() const {
     static const ZPForm form;
     return &form;
 }

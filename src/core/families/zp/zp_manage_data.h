@@ -52,7 +52,7 @@ public:
     // Older records carry other column sets; cells are placed by their caption.
     bool DecodeByCaption() const override { return true; }
     void AfterRead() override;
-    const FormSpec* Form() const override;
+    const FormDescription* Form() const override;
     bool Compute(std::string& error) override;
     std::vector<ReportLine> ReportLines() const override;
     std::vector<WordParagraph> WordParagraphs() const override;

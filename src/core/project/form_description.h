@@ -30,9 +30,9 @@ struct FieldCheck {
     std::string message;  // shown with the family's caption and a warning icon when not accepted
 };
 
-class FormSpec {
+class FormDescription {
 public:
-    virtual ~FormSpec() = default;
+    virtual ~FormDescription() = default;
     // The word used as caption of field-check messages, e.g. "给水".
     virtual std::string Caption() const = 0;
     virtual const std::vector<FormField>& Fields() const = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// The dwelling fields that cold- and hot-water forms share (用水定额, 用水人数,
+// 变化系数Kh, 总当量) with their checks, and the Uo they determine.
+#include <string>
+
+#include "project/form_description.h"
+
+namespace vexal {
+
+struct DwellingFields {
+    std::string& dayUse;
+    std::string& useNumber;
+    std::string& kh;
+    std::string& allN;
+    std::string& uo;
+};
+
+// Reset texts that differ between the families.
+struct DwellingResets {
+    const char* dayUse;
+    const char* allN;
+};
+
+// Checks `text` for the dwelling field `key` ("DayUse", "UseNumber", "KH",
+// "AllN"): accepted values are rewritten in the field's format, rejected ones
+// give the message and the reset text; Uo is then recomputed. Returns false
+// when `key` is none of these fields.
+bool CheckDwellingEdit(const std::string& key, const std::string& text, DwellingFields f,
+                       const DwellingResets& resets, FieldCheck& check);
+
+}  // namespace vexal

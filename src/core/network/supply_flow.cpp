@@ -1,0 +1,43 @@
+#include "network/supply_flow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "text/text.h"
+
+namespace vexal {
+
+double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling, double& alphaC,
+                        double& u) {
+    if (!dwelling) {
+        u = 0;
+        alphaC = 0;
+        return std::min(0.2 * alpha * std::sqrt(n), 0.2 * n);
+    }
+    // Probability method: αc depends on Uo only; U is undefined below one
+    // fixture unit, where the cap 0.2 × N is the flow.
+    double uo = uoPercent / 100, q = 0.2 * n;
+    alphaC = 0;
+    u = 100;
+    if (uo > 0) {
+        double c = 200 / uo;
+        if (c > 1) alphaC = (std::sqrt(c) * uo - 1) / std::pow(c - 1, 0.49);
+        if (c > 1 && n >= 1) {
+            u = 100 * (1 + alphaC * std::pow(n - 1, 0.49)) / std::sqrt(n);
+            q = 0.2 * (u / 100) * n;
+            if (q > 40) q = 0.2 * uo * n;
+        }
+    }
+    return std::min(q, 0.2 * n);
+}
+
+std::string DwellingUoText(std::string_view dayUse, std::string_view useNumber, std::string_view kh,
+                           std::string_view allN, const std::string& current) {
+    double q0 = ReadDouble(dayUse), m = ReadDouble(useNumber);
+    double k = ReadDouble(kh), ng = ReadDouble(allN);
+    if (ng <= 0) return current;
+    // 17280 = 0.2 L/s per unit × 24 h × 3600 s, as the program has always stored it.
+    return Format("%0.2f", q0 * m * k * 100 / (ng * 17280.000000000004));
+}
+
+}  // namespace vexal
