@@ -1,43 +1,24 @@
 // Saving and opening a project whose systems carry full grids.
 #include <benchmark/benchmark.h>
 
-#include "families/gs3/gs3_manage_data.h"
+#include "bench_projects.h"
 #include "project/vxl_file.h"
-#include "text/text.h"
 
 namespace {
 
-std::vector<std::unique_ptr<vexal::CManageData>> MakeSystems(int systems, int rows) {
-    std::vector<std::unique_ptr<vexal::CManageData>> out;
-    for (int s = 0; s < systems; ++s) {
-        auto d = std::make_unique<vexal::CGS3ManageData>();
-        for (int r = 1; r <= rows; ++r) {
-            vexal::SegmentRow row;
-            row.row = r;
-            row.cells[1] = vexal::Format("J%d", r);
-            row.cells[2] = vexal::Format("J%d", r + 1);
-            row.cells[3] = "6.45";
-            row.cells[4] = "3.20";
-            d->m_inputRows.push_back(row);
-        }
-        out.push_back(std::move(d));
-    }
-    return out;
-}
+using vexal::bench::MakeSystems;
+using vexal::bench::View;
 
 void BM_EncodeVxl(benchmark::State& state) {
     auto systems = MakeSystems(static_cast<int>(state.range(0)), 2000);
-    std::vector<const vexal::CManageData*> view;
-    for (auto& s : systems) view.push_back(s.get());
+    auto view = View(systems);
     for (auto _ : state) benchmark::DoNotOptimize(vexal::EncodeVxl(view, 7));
 }
 BENCHMARK(BM_EncodeVxl)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeVxl(benchmark::State& state) {
     auto systems = MakeSystems(static_cast<int>(state.range(0)), 2000);
-    std::vector<const vexal::CManageData*> view;
-    for (auto& s : systems) view.push_back(s.get());
-    std::string bytes = vexal::EncodeVxl(view, 7);
+    std::string bytes = vexal::EncodeVxl(View(systems), 7);
     for (auto _ : state) {
         std::vector<std::unique_ptr<vexal::CManageData>> loaded;
         std::string error;
@@ -45,5 +26,19 @@ void BM_DecodeVxl(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeVxl)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Opening and saving a project of 200 full grids (about 11.7 MB), in memory
+// so the figure is ours, not the disk's.
+void BM_OpenSave200x2000(benchmark::State& state) {
+    const std::string bytes = vexal::EncodeVxl(View(MakeSystems(200, 2000)), 7);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<vexal::CManageData>> loaded;
+        std::string error;
+        if (!vexal::DecodeVxl(bytes, loaded, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(vexal::EncodeVxl(View(loaded), 7));
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_OpenSave200x2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

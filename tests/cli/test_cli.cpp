@@ -183,3 +183,20 @@ TEST_F(Cli, ComputeAppendsResultsAndReportsEachSystem) {
     EXPECT_EQ(Exec("compute").status, 2);
     EXPECT_EQ(Exec("show " + Quote(vxl.string()) + " --system 没有这个系统").status, 2);
 }
+
+// The computed sample project, as dumped, is kept as test data: any change of
+// a result or of its text shows here. VEXAL_WRITE_GOLDEN=1 rewrites it.
+TEST_F(Cli, SampleResultsAreAsKept) {
+    fs::path vxl = dir_ / "sample.vxl", out = dir_ / "out.vxl";
+    ASSERT_EQ(Exec("make " + Quote(VEXAL_SAMPLE_JSON) + " " + Quote(vxl.string())).status, 0);
+    RunResult r = Exec("compute " + Quote(vxl.string()) + " -o " + Quote(out.string()));
+    ASSERT_LE(r.status, 1) << r.err;
+    RunResult dump = Exec("dump " + Quote(out.string()));
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const std::string kept = std::string(VEXAL_TEST_DATA) + "/golden/sample-results.json";
+    if (std::getenv("VEXAL_WRITE_GOLDEN")) {
+        std::ofstream(kept, std::ios::binary) << r.out << dump.out;
+        return;
+    }
+    EXPECT_TRUE(r.out + dump.out == Slurp(kept)) << "computed sample differs from the kept results";
+}
