@@ -8,6 +8,8 @@
 // machinery is written once. All walks are iterative, so a network of any
 // length cannot overflow the stack.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "project/segment_row.h"
@@ -88,13 +90,16 @@ public:
     void Incoming(const Node& s, int out[3], int& count) const;
 
 private:
-    // Joins the run that ended with `last` to the tree; false with the error set.
-    bool JoinRun(int last);
+    // Joins the run [runStart, last] to the segment whose 前编号 is the run's
+    // 后编号; false with the error set.
+    bool JoinRun(int last, int runStart);
 
     Kind& kind_;
     std::vector<Node> nodes_;
     int root_ = kNoSegment;
     std::string error_;
+    // Every segment by its 前编号, which is unique in a tree; the names live in nodes_.
+    std::unordered_map<std::string_view, int> byFront_;
 };
 
 // Result row numbers for runs: from 1, one per segment, one left out between runs.
@@ -105,14 +110,17 @@ std::vector<int> ResultRowNumbers(const std::vector<std::vector<int>>& runs);
 template <class Kind>
 bool SegmentNetwork<Kind>::Build(const RowList& rows) {
     nodes_.clear();
+    byFront_.clear();
     root_ = kNoSegment;
     error_.clear();
     if (rows.empty()) {
         error_ = "请输入数据,再进行计算!";
         return false;
     }
-    nodes_.reserve(rows.size());
+    nodes_.reserve(rows.size());  // no reallocation: byFront_ views the names
+    byFront_.reserve(rows.size());
     int prev = kNoSegment;
+    int runStart = 0;  // first segment of the run being entered
     for (const SegmentRow& row : rows) {
         Node node;
         node.row = row.row;
@@ -126,27 +134,57 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         }
         nodes_.push_back(std::move(node));
         int self = static_cast<int>(nodes_.size()) - 1;
+        const Node& n = nodes_[self];
+        // In a tree towards the source every node has one way out: a second
+        // segment leaving the same node would either fork the flow or close a
+        // loop, and listing it would silently drop one of them.
+        auto [it, fresh] = byFront_.try_emplace(std::string_view(n.front), self);
+        if (!fresh) {
+            int other = it->second;
+            if (prev != kNoSegment && other >= runStart && n.front == nodes_[prev].back)
+                error_ = Format("第 %d 行: 系统中节点 %s 构成环路！", nodes_[prev].row, n.front.c_str());
+            else
+                error_ = Format("第 %d 行: 系统中节点 %s 已是第 %d 行的前编号, 不能有两个出流管段！", n.row,
+                                n.front.c_str(), nodes_[other].row);
+            return false;
+        }
         if (prev == kNoSegment) {
             root_ = self;
-        } else if (nodes_[self].front == nodes_[prev].back) {
+        } else if (n.front == nodes_[prev].back) {
             // The run continues; it extends the main line while prev is the root.
             nodes_[self].upstream = prev;
-            if (nodes_[root_].front == nodes_[prev].front) root_ = self;
-        } else if (nodes_[root_].front != nodes_[prev].front) {
-            if (!JoinRun(prev)) return false;
+            if (prev == root_) root_ = self;
+        } else {
+            // A new run starts. The main line needs no joining; any other run
+            // must end at a segment already entered.
+            if (prev != root_ && !JoinRun(prev, runStart)) return false;
+            runStart = self;
         }
         prev = self;
     }
-    if (nodes_[root_].front == nodes_[prev].front) return true;
-    return JoinRun(prev);
+    if (prev != root_ && !JoinRun(prev, runStart)) return false;
+    // The main line must end where no segment starts, or water would run in a circle.
+    auto out = byFront_.find(std::string_view(nodes_[root_].back));
+    if (out != byFront_.end()) {
+        const Node& r = nodes_[root_];
+        error_ = Format("第 %d 行: 系统中节点 %s 构成环路！", r.row, r.back.c_str());
+        return false;
+    }
+    return true;
 }
 
 template <class Kind>
-bool SegmentNetwork<Kind>::JoinRun(int last) {
+bool SegmentNetwork<Kind>::JoinRun(int last, int runStart) {
     const Node& end = nodes_[last];
-    int x = FindNode(root_, end.back);
-    if (x == kNoSegment) {
+    auto it = byFront_.find(std::string_view(end.back));
+    if (it == byFront_.end()) {
         error_ = Format("第 %d 行: 系统中前编号未找到 %s 接入节点！", end.row, end.back.c_str());
+        return false;
+    }
+    int x = it->second;
+    if (x >= runStart) {
+        // The run ends at one of its own segments.
+        error_ = Format("第 %d 行: 系统中节点 %s 构成环路！", end.row, end.back.c_str());
         return false;
     }
     if (nodes_[x].branch1 == kNoSegment) {
