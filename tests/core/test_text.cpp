@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <climits>
 #include <cstdio>
 
@@ -57,6 +60,54 @@ TEST(Text, FormatsLikePrintf) {
     EXPECT_EQ(Format("%s", longText.c_str()), longText);
 }
 
+// The common formats are written without printf; they must still give
+// printf's text for every value, exact binary ties included.
+TEST(Text, FastFormatsGivePrintfTextForEveryValue) {
+    std::mt19937_64 rng(14);
+    const char* formats[] = {"%0.2f", "%.1f", "%0.3f", "%0.4f", "%.0f", "%f", "%0.1f(人)", "压力%.3fMPa", "%0.6f"};
+    auto check = [&](const char* f, double v) {
+        char want[512];
+        std::snprintf(want, sizeof want, f, v);
+        ASSERT_EQ(Format(f, v), want) << f << " of " << std::hexfloat << v;
+    };
+    std::uniform_real_distribution<double> moderate(-1e6, 1e6);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 8000; ++i) {
+        uint64_t bits = rng();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        double values[] = {
+            std::isfinite(any) ? any : 0.0,
+            moderate(rng),
+            std::ldexp(moderate(rng), exponent(rng)),
+            // Exact binary ties at the printed precision: k/8 has three
+            // decimals ending in 5, k/32 five, k/2 one.
+            static_cast<double>(static_cast<int64_t>(rng() % 200001) - 100000) / 8,
+            static_cast<double>(static_cast<int64_t>(rng() % 200001) - 100000) / 32,
+            static_cast<double>(static_cast<int64_t>(rng() % 2001) - 1000) / 2,
+            // Decimal texts that sit near a tie after conversion.
+            ReadDouble(std::to_string(rng() % 100000) + "." + std::to_string(rng() % 1000) + "5"),
+        };
+        for (double v : values)
+            for (const char* f : formats) check(f, v);
+    }
+    for (double v : {0.0, -0.0, -0.001, -0.005, 0.005, 0.015, 1e308, -1e308, 5e-324, 0.5, 1.5, 2.5})
+        for (const char* f : formats) check(f, v);
+    // Non-finite values keep printf's own spelling.
+    for (double v : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL})
+        for (const char* f : formats) check(f, v);
+    for (int v : {0, 1, -1, 42, INT_MAX, INT_MIN}) {
+        for (const char* f : {"%d", "%0d", "第 %d 行"}) {
+            char want[64];
+            std::snprintf(want, sizeof want, f, v);
+            EXPECT_EQ(Format(f, v), want);
+        }
+    }
+    // Formats the fast path does not take still come out right.
+    EXPECT_EQ(Format("%5.1f|%-4d|%%|%03d", 2.25, 7, 5), "  2.2|7   |%|005");
+    EXPECT_EQ(Format("%.123f", 0.5).size(), 125u);
+}
+
 TEST(Text, CommaDecimalLocaleChangesNothing) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
@@ -69,6 +120,7 @@ TEST(Text, CommaDecimalLocaleChangesNothing) {
     EXPECT_DOUBLE_EQ(ReadDouble("0.050(MPa)"), 0.05);
     EXPECT_EQ(Format("%0.2f", 2.5), "2.50");
     EXPECT_EQ(Format("%0.4f", 0.0123), "0.0123");
+    EXPECT_EQ(Format("%5.2f", 0.5), " 0.50");
     std::setlocale(LC_ALL, saved.c_str());
 }
 

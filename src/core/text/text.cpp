@@ -3,6 +3,8 @@
 #include <iconv.h>
 #include <locale.h>
 
+#include <charconv>
+#include <cmath>
 #include <cerrno>
 #include <cstdint>
 #include <climits>
@@ -87,10 +89,74 @@ int ReadInt(std::string_view text) {
     return static_cast<int>(v);
 }
 
+namespace {
+
+// The formats result cells and fields use most: one "%d", "%f" or "%.Nf"
+// (an optional '0' flag without width) with plain text around it. They are
+// written with std::to_chars, which gives the same text as printf in the "C"
+// locale, without printf's machinery or a locale switch.
+struct SimpleFormat {
+    std::string_view prefix, suffix;
+    char conversion = 0;  // 'd' or 'f'
+    int precision = 6;
+};
+
+bool ParseSimpleFormat(const char* format, SimpleFormat& out) {
+    std::string_view f(format);
+    size_t pct = f.find('%');
+    if (pct == std::string_view::npos) return false;
+    size_t i = pct + 1;
+    if (i < f.size() && f[i] == '0' && i + 1 < f.size() && (f[i + 1] == '.' || f[i + 1] == 'd' || f[i + 1] == 'f'))
+        ++i;  // a zero flag without a width pads nothing
+    if (i < f.size() && f[i] == '.') {
+        ++i;
+        int precision = 0, digits = 0;
+        while (i < f.size() && f[i] >= '0' && f[i] <= '9' && digits < 2) precision = precision * 10 + (f[i++] - '0'), ++digits;
+        out.precision = precision;
+        if (i >= f.size() || f[i] != 'f') return false;
+    }
+    if (i >= f.size() || (f[i] != 'd' && f[i] != 'f')) return false;
+    out.conversion = f[i];
+    out.prefix = f.substr(0, pct);
+    out.suffix = f.substr(i + 1);
+    return out.suffix.find('%') == std::string_view::npos;
+}
+
+// printf's "%.*f" of v.
+std::string FixedText(double v, int precision) {
+    char buf[512];  // sign, 309 integer digits, the point and at most 99 decimals
+    if (std::isfinite(v)) {
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+        if (r.ec == std::errc()) return std::string(buf, r.ptr);
+    }
+    ScopedCLocale c;  // nan and inf keep printf's own spelling
+    std::snprintf(buf, sizeof buf, "%.*f", precision, v);
+    return buf;
+}
+
+}  // namespace
+
 std::string Format(const char* format, ...) {
-    ScopedCLocale c;
     va_list args;
     va_start(args, format);
+    SimpleFormat simple;
+    if (ParseSimpleFormat(format, simple)) {
+        std::string number;
+        if (simple.conversion == 'd') {
+            char buf[16];
+            auto r = std::to_chars(buf, buf + sizeof buf, va_arg(args, int));
+            number.assign(buf, r.ptr);
+        } else {
+            number = FixedText(va_arg(args, double), simple.precision);
+        }
+        va_end(args);
+        if (simple.prefix.empty() && simple.suffix.empty()) return number;
+        std::string out;
+        out.reserve(simple.prefix.size() + number.size() + simple.suffix.size());
+        out.append(simple.prefix).append(number).append(simple.suffix);
+        return out;
+    }
+    ScopedCLocale c;
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
