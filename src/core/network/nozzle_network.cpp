@@ -234,7 +234,7 @@ bool NozzleKind::Run(const RowList& stored, const std::function<void(const Node&
                      RowList& out, std::string& error) {
     error_.clear();
     SegmentNetwork<NozzleKind> net(*this);
-    if (!net.Build(ReadSegmentRows(stored))) {
+    if (!net.Build(stored)) {
         error = net.Error();
         return false;
     }

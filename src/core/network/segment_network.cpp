@@ -2,16 +2,10 @@
 
 namespace vexal {
 
-RowList ReadSegmentRows(const RowList& stored) {
-    RowList out;
-    out.reserve(stored.size());
-    for (const SegmentRow& r : stored) {
-        SegmentRow up;
-        up.row = r.row;
-        for (int c = 1; c < SegmentRow::kMaxColumns; ++c) up.cells[c] = UpperAscii(r.cells[c]);
-        if (!up.IsEmpty()) out.push_back(std::move(up));
-    }
-    return out;
+bool HasSegmentRows(const RowList& stored) {
+    for (const SegmentRow& r : stored)
+        if (!r.IsEmpty()) return true;
+    return false;
 }
 
 std::string CheckCommonSegmentRow(const std::string& front, const std::string& back, int row) {

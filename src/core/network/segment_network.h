@@ -30,8 +30,8 @@ struct SegmentNode {
     Values v{};
 };
 
-// The rows a calculation reads: cells upper-cased, rows with no text dropped.
-RowList ReadSegmentRows(const RowList& stored);
+// Whether any stored row holds text (rows with no text are skipped).
+bool HasSegmentRows(const RowList& stored);
 
 // The five checks every kind makes first; empty when the row passes.
 std::string CheckCommonSegmentRow(const std::string& front, const std::string& back, int row);
@@ -39,8 +39,9 @@ std::string CheckCommonSegmentRow(const std::string& front, const std::string& b
 // A kind provides:
 //   using Values = ...;
 //   bool Fill(const SegmentRow& row, SegmentNode<Values>& node, std::string& error);
-//       parse the row's cells, make the kind's own checks (error set, false
-//       on failure) and fill blank cells from the form
+//       parse the row's cells (as stored: only the node names are
+//       upper-cased, in the node), make the kind's own checks (error set,
+//       false on failure) and fill blank cells from the form
 //   void Begin(SegmentNode<Values>& s);                       accumulated = own values
 //   void Merge(SegmentNode<Values>& s, const SegmentNode<Values>& in);  add an incoming segment
 //   double StartValue(const SegmentNode<Values>& s);         far-end value of an end segment
@@ -59,7 +60,8 @@ public:
     int Root() const { return root_; }
     const std::string& Error() const { return error_; }
 
-    // Builds the tree from the rows (already read by ReadSegmentRows).
+    // Builds the tree from the stored grid rows; rows with no text are
+    // skipped, node names are compared upper-cased.
     bool Build(const RowList& rows);
 
     // First segment in the subtree of `from` whose 前编号 is `number`, pre-order.
@@ -113,7 +115,7 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
     byFront_.clear();
     root_ = kNoSegment;
     error_.clear();
-    if (rows.empty()) {
+    if (!HasSegmentRows(rows)) {
         error_ = "请输入数据,再进行计算!";
         return false;
     }
@@ -122,10 +124,11 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
     int prev = kNoSegment;
     int runStart = 0;  // first segment of the run being entered
     for (const SegmentRow& row : rows) {
+        if (row.IsEmpty()) continue;
         Node node;
         node.row = row.row;
-        node.front = row.cells[1];
-        node.back = row.cells[2];
+        node.front = UpperAscii(row.cells[1]);
+        node.back = UpperAscii(row.cells[2]);
         error_ = CheckCommonSegmentRow(node.front, node.back, node.row);
         if (!error_.empty()) return false;
         if (!kind_.Fill(row, node, error_)) {

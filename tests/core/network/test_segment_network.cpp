@@ -52,7 +52,7 @@ RowList Rows(std::initializer_list<R> list) {
         s.cells[3] = r.load;
         rows.push_back(s);
     }
-    return ReadSegmentRows(rows);
+    return rows;
 }
 
 // "front-back" of each listed segment, with "" for the empty row between runs.

@@ -135,7 +135,7 @@ bool CGS3ManageData::Compute(std::string& error) {
                  ReadDouble(m_strA),
                  ReadDouble(gs3::EndPressures()[static_cast<size_t>(m_nStartP)])};
     SegmentNetwork<GS3Kind> net(kind);
-    if (!net.BuildAndAccumulate(ReadSegmentRows(m_inputRows))) {
+    if (!net.BuildAndAccumulate(m_inputRows)) {
         error = net.Error();
         return false;
     }

@@ -328,7 +328,7 @@ bool CPSManageData::Compute(std::string& error) {
     PSKind kind{m_strMaterial, catalogue, m, m_nAerate,
                 ReadDouble(ps::Alphas()[static_cast<size_t>(m_nA)]), qmaxSys, {}};
     SegmentNetwork<PSKind> net(kind);
-    if (!net.BuildAndAccumulate(ReadSegmentRows(m_inputRows))) {
+    if (!net.BuildAndAccumulate(m_inputRows)) {
         error = net.Error();
         return false;
     }

@@ -287,10 +287,9 @@ bool CRS3ManageData::Compute(std::string& error) {
     }
     const bool heatLoss = HeatLoss();
     const double tMax = ReadDouble(m_strMaxTemp), tMin = ReadDouble(m_strMinTemp);
-    RowList rows = ReadSegmentRows(m_inputRows);
     // The drop tMax − tMin is shared out along every run and divides the
     // circulation flow; without it there is nothing to compute.
-    if (heatLoss && !rows.empty() && !(tMax > tMin)) {
+    if (heatLoss && HasSegmentRows(m_inputRows) && !(tMax > tMin)) {
         error = Format("最高水温 = %0.1f℃ 应高于最低水温 = %0.1f℃!", tMax, tMin);
         return false;
     }
@@ -306,7 +305,7 @@ bool CRS3ManageData::Compute(std::string& error) {
                  ReadDouble(m_strEnvTemp),
                  tMin};
     Network net(kind);
-    if (!net.BuildAndAccumulate(rows)) {
+    if (!net.BuildAndAccumulate(m_inputRows)) {
         error = net.Error();
         return false;
     }
