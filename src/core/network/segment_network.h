@@ -7,6 +7,7 @@
 // A kind supplies its segment values and hooks (see NetworkKind below); the
 // machinery is written once. All walks are iterative, so a network of any
 // length cannot overflow the stack.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -326,14 +327,17 @@ RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& ru
     RowList rows;
     rows.reserve(numbers.size());
     size_t k = 0;
+    size_t width = 2;  // every row of a kind is as wide as the first one filled
     for (const auto& run : runs) {
         for (int s : run) {
             const Node& node = nodes_[static_cast<size_t>(s)];
             SegmentRow r;
             r.row = numbers[k++];
+            r.cells.Reserve(width);
             r.cells[1] = node.front;
             r.cells[2] = node.back;
             fill(node, r);
+            width = std::max(width, r.cells.Width());
             rows.push_back(std::move(r));
         }
     }
