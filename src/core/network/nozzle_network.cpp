@@ -97,12 +97,12 @@ double ReducerLength(int dn, int u) {
     }
 }
 
-void ReadNozzlePipeCells(const SegmentRow& row, NozzleValues& v) {
-    v.length = ReadDouble(row.cells[3]);
-    v.dn = ReadInt(row.cells[4]);
-    v.fittingsBlank = row.cells[5].empty();
-    v.fittings = ReadDouble(row.cells[5]);
-    v.h = ReadDouble(row.cells[6]);
+void ReadNozzlePipeCells(RowNumbers& cells, NozzleValues& v) {
+    v.length = cells.Real(3, "管长");
+    v.dn = cells.Int(4, "管径(DN)");
+    v.fittingsBlank = cells.Blank(5);
+    v.fittings = cells.Real(5, "管件当量");
+    v.h = cells.Real(6, "高度差");
 }
 
 std::string CheckNozzlePipe(const NozzleValues& v, int row, const std::string& material,
@@ -227,6 +227,15 @@ double NozzleKind::Compute(Node& s, double) {
     v.loss = v.i * v.calcLength;
     v.rise = (v.length - std::fabs(v.h)) * settings_.slope;
     v.back = v.front + v.loss + 0.01 * (v.h + v.rise);
+    // Each nozzle discharges more at the higher pressure that the losses
+    // before it build up, so a long chain of extreme (yet each sensible)
+    // inputs can grow beyond any number; that is refused, never listed.
+    for (double x : {v.q, v.intensity, v.v, v.loss, v.back}) {
+        if (!std::isfinite(x)) {
+            Fail(ResultOutOfRangeMessage(s.row));
+            return 0;
+        }
+    }
     return v.back;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "network/row_numbers.h"
 #include "network/segment_network.h"
 #include "project/segment_row.h"
 
@@ -58,8 +59,9 @@ double ElbowLength(int dn);                    // one 90° elbow
 double TeeLength(int dn);                      // one tee
 double ReducerLength(int dn, int upstreamDn);  // the reducer from the upstream segment's DN
 
-// Columns 3 to 6, the same in every nozzle family: length, DN, fittings, height.
-void ReadNozzlePipeCells(const SegmentRow& row, NozzleValues& v);
+// Columns 3 to 6, the same in every nozzle family: length, DN, fittings,
+// height, read through `cells` (which keeps the first refusal's message).
+void ReadNozzlePipeCells(RowNumbers& cells, NozzleValues& v);
 
 // The pipe checks every nozzle family makes after the common row checks, in
 // order: length, length against height, a given DN against the current

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -19,7 +21,8 @@ double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling,
     double uo = uoPercent / 100, q = 0.2 * n;
     alphaC = 0;
     u = 100;
-    if (uo > 0) {
+    // A probability so small that 200 / u overflows computes as Uo = 0.
+    if (uo > 0 && std::isfinite(200 / uo)) {
         double c = 200 / uo;
         if (c > 1) alphaC = (std::sqrt(c) * uo - 1) / std::pow(c - 1, 0.49);
         if (c > 1 && n >= 1) {
@@ -33,8 +36,11 @@ double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling,
 
 std::string DwellingUoText(std::string_view dayUse, std::string_view useNumber, std::string_view kh,
                            std::string_view allN, const std::string& current) {
-    double q0 = ReadDouble(dayUse), m = ReadDouble(useNumber);
-    double k = ReadDouble(kh), ng = ReadDouble(allN);
+    double q0 = 0, m = 0, k = 0, ng = 0;
+    // A field without a usable number leaves Uo as it was; its own check
+    // refuses it.
+    for (auto [text, value] : {std::pair{dayUse, &q0}, {useNumber, &m}, {kh, &k}, {allN, &ng}})
+        if (ReadFiniteNumber(text, *value) != NumberReading::Ok) return current;
     if (ng <= 0) return current;
     // 17280 = 0.2 L/s per unit × 24 h × 3600 s, as the program has always stored it.
     return Format("%0.2f", q0 * m * k * 100 / (ng * 17280.000000000004));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "network/row_numbers.h"
 #include "project/segment_row.h"
 #include "text/text.h"
 
@@ -21,6 +22,17 @@ double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling,
 // not positive, so nothing divides by zero.
 std::string DwellingUoText(std::string_view dayUse, std::string_view useNumber, std::string_view kh,
                            std::string_view allN, const std::string& current);
+
+// Columns 3 to 7 of a supply row into v's n, length, dn and rowV; returns
+// column 7 (Uo for dwellings, α otherwise). Refusals are kept in `cells`.
+template <class V>
+double ReadSupplyCells(RowNumbers& cells, bool dwelling, V& v) {
+    v.n = cells.Real(3, "当量");
+    v.length = cells.Real(4, "管长");
+    v.dn = cells.Int(5, "管径(DN)");
+    v.rowV = cells.Real(6, "控制流速");
+    return cells.Real(7, dwelling ? "平均出流概率Uo" : "α值");
+}
 
 // Accumulation of a supply segment's load: its fields n, uo, alpha and the
 // running sums sumUo, sumAlpha. Begin with the segment's own row, merge each

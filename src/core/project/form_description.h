@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/number_reading.h"
+
 namespace vexal {
 
 class CManageData;
@@ -44,6 +46,33 @@ public:
                                  const std::string& text) const = 0;
     // A drop list changed to `index`: stores it and applies presets.
     virtual void ChooseItem(CManageData& data, const std::string& key, int index) const = 0;
+
+    // The parameters of `data` as a project file may bring them in, checked
+    // exactly as the form checks its fields when they lose the focus: every
+    // enabled edit field goes through CheckEdit (on a scratch copy, `data` is
+    // not changed), every enabled read-only field must hold a usable number.
+    // The message of the first field the form would refuse, or empty.
+    // Calculations call this first, so a file cannot bring in what the form
+    // refuses.
+    std::string CheckStoredFields(const CManageData& data) const;
+
+    // Reads the number in the text of field `key` through the one number rule
+    // (text/number_reading.h). False when the text holds no usable number
+    // (nan, an infinity, beyond the sensible size): `check` then refuses it
+    // with a message naming the field, and the caller stores its reset text.
+    bool ReadNumber(const std::string& key, const std::string& text, double& value,
+                    FieldCheck& check) const;
+    // The same, with ReadInt's meaning for fields that hold whole numbers.
+    bool ReadWholeNumber(const std::string& key, const std::string& text, int& value,
+                         FieldCheck& check) const;
+
+private:
+    FieldCheck Refusal(const std::string& key, const std::string& text, NumberReading reading) const;
 };
+
+// For a calculation: false with `error` set to the form's message when the
+// form of `data` would refuse one of its stored fields (CheckStoredFields);
+// true for a family without a form.
+bool StoredFieldsPass(const CManageData& data, std::string& error);
 
 }  // namespace vexal

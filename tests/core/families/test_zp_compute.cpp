@@ -685,7 +685,9 @@ TEST(ZP, NozzleMethodTakesAFamilysOwnDischarge) {
     settings.endPressure = 0.05;
     settings.velocity = 3.5;
     auto fill = [&](const SegmentRow& row, NozzleNode& node, std::string& error) {
-        ReadNozzlePipeCells(row, node.v);
+        RowNumbers cells(row, error);
+        ReadNozzlePipeCells(cells, node.v);
+        if (!cells.Ok()) return false;
         node.v.outlet = 10;
         error = CheckNozzlePipe(node.v, node.row, "普通镀锌钢管", catalogue);
         return error.empty();

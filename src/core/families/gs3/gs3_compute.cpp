@@ -2,9 +2,13 @@
 #include <cmath>
 
 #include "families/gs3/gs3_manage_data.h"
+#include "families/supply_fields.h"
+#include "network/row_numbers.h"
 #include "network/segment_network.h"
 #include "network/supply_flow.h"
+#include "project/form_description.h"
 #include "refdata/pipe_catalogue.h"
+#include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -33,12 +37,10 @@ struct GS3Kind {
 
     bool Fill(const SegmentRow& row, Node& node, std::string& error) {
         Values& v = node.v;
-        v.n = ReadDouble(row.cells[3]);
-        v.length = ReadDouble(row.cells[4]);
-        v.dn = ReadInt(row.cells[5]);
-        v.rowV = ReadDouble(row.cells[6]);
-        double col7 = ReadDouble(row.cells[7]);
-        v.flag = d.m_nCalType == 1 ? ReadInt(row.cells[8]) : 1;
+        RowNumbers cells(row, error);
+        double col7 = ReadSupplyCells(cells, dwelling, v);
+        v.flag = d.m_nCalType == 1 ? cells.Int(8, "自闭阀?") : 1;
+        if (!cells.Ok()) return false;
         if (v.n < 0) {
             error = Format("第 %d 行: 当量= %0.2f 不能小于零!", node.row, v.n);
             return false;
@@ -127,19 +129,22 @@ bool CGS3ManageData::Compute(std::string& error) {
         error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
         return false;
     }
+    const bool dwelling = m_nName == 0;
+    double formUo = 0;
+    if (!CheckSupplyParameters(*this, dwelling, m_strUo, "平均出流概率Uo = %0.2f 不能小于 0!", formUo, error))
+        return false;
     GS3Kind kind{*this,
                  catalogue,
-                 m_nName == 0,
+                 dwelling,
                  ReadDouble(gs3::Velocities()[static_cast<size_t>(m_nMaxV)]),
-                 ReadDouble(m_strUo),
-                 ReadDouble(m_strA),
+                 formUo,
+                 CheckedNumber(m_strA),
                  ReadDouble(gs3::EndPressures()[static_cast<size_t>(m_nStartP)])};
     SegmentNetwork<GS3Kind> net(kind);
     if (!net.BuildAndAccumulate(m_inputRows)) {
         error = net.Error();
         return false;
     }
-    const bool dwelling = m_nName == 0;
     m_resultRows = net.ResultRows(net.ListChains(), [dwelling](const auto& node, SegmentRow& r) {
         FillSupplyResultCells(node.v, dwelling, r);
     });

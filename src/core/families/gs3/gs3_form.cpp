@@ -46,20 +46,20 @@ public:
         auto& d = static_cast<CGS3ManageData&>(data);
         // Results and print copies are read-only: the form shows the stored values again.
         if (d.GetRole() != Role::Raw) return {};
-        double v = ReadDouble(text);
         FieldCheck check;
         if (key == "A") {
-            if (v > 0) {
+            double v = 0;
+            if (ReadNumber(key, text, v, check) && v > 0) {
                 d.m_strA = Format("%0.1f", v);
                 if (d.m_strA == "1.1") d.m_strA = "1.10";
-            } else {
-                check = {false, "α  值:不能小等于零!"};
-                std::string_view preset = gs3::AlphaPreset(d.m_nName);
-                if (!preset.empty()) d.m_strA = std::string(preset);
+                return check;
             }
+            if (check.accepted) check = {false, "α  值:不能小等于零!"};
+            std::string_view preset = gs3::AlphaPreset(d.m_nName);
+            if (!preset.empty()) d.m_strA = std::string(preset);
             return check;
         }
-        CheckDwellingEdit(key, text,
+        CheckDwellingEdit(*this, key, text,
                           {d.m_strDayUse, d.m_strUseNumber, d.m_strKH, d.m_strAllN, d.m_strUo},
                           {"300(L/人.d)", "6.45"}, check);
         return check;

@@ -6,9 +6,12 @@
 
 #include "families/ps/ps_manage_data.h"
 #include "network/gravity.h"
+#include "network/row_numbers.h"
 #include "network/segment_network.h"
+#include "project/form_description.h"
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
+#include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -117,12 +120,14 @@ struct PSKind {
 
     bool Fill(const SegmentRow& row, Node& node, std::string& error) {
         Values& v = node.v;
-        v.np = ReadDouble(row.cells[3]);
-        v.dn = ReadInt(row.cells[4]);
-        v.slope = ReadDouble(row.cells[5]);
-        v.qmax = ReadDouble(row.cells[6]);
-        v.alpha = ReadDouble(row.cells[7]);
-        v.flag = ReadInt(row.cells[8]);
+        RowNumbers cells(row, error);
+        v.np = cells.Real(3, "当量");
+        v.dn = cells.Int(4, "管径(DN)");
+        v.slope = cells.Real(5, "坡度");
+        v.qmax = cells.Real(6, "最大一个流量");
+        v.alpha = cells.Real(7, "α值");
+        v.flag = cells.Int(8, "管道状态?");
+        if (!cells.Ok()) return false;
         if (v.np < 0) {
             error = Format("第 %d 行: 当量= %0.2f 不能小于零!", node.row, v.np);
             return false;
@@ -320,11 +325,8 @@ bool CPSManageData::Compute(std::string& error) {
     }
     // The form keeps the discharge in range; a record edited elsewhere must
     // not slip a negative flow into the calculation.
-    const double qmaxSys = ReadDouble(m_strQMax);
-    if (qmaxSys < 0.05 || qmaxSys > 3) {
-        error = "最大一个排水流量: 0.05(l/s) - 3.0(l/s)";
-        return false;
-    }
+    if (!StoredFieldsPass(*this, error)) return false;
+    const double qmaxSys = CheckedNumber(m_strQMax);
     PSKind kind{m_strMaterial, catalogue, m, m_nAerate,
                 ReadDouble(ps::Alphas()[static_cast<size_t>(m_nA)]), qmaxSys, {}};
     SegmentNetwork<PSKind> net(kind);

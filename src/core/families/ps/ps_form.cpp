@@ -46,10 +46,12 @@ public:
         auto& d = static_cast<CPSManageData&>(data);
         // Results and print copies are read-only: the form shows the stored values again.
         if (d.GetRole() != Role::Raw || key != "QMax") return {};
-        double v = ReadDouble(text);
-        if (v < 0.05 || v > 3) {
+        double v = 0;
+        FieldCheck check;
+        if (!ReadNumber(key, text, v, check) || v < 0.05 || v > 3) {
             d.m_strQMax = QMaxReset(d.m_nName);
-            return {false, "最大一个排水流量: 0.05(l/s) - 3.0(l/s)"};
+            if (check.accepted) check = {false, "最大一个排水流量: 0.05(l/s) - 3.0(l/s)"};
+            return check;
         }
         d.m_strQMax = Format("%0.1f(l/s)", v);
         return {};

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "families/rs3/rs3_manage_data.h"
+#include "families/supply_fields.h"
+#include "network/row_numbers.h"
 #include "network/segment_network.h"
 #include "network/supply_flow.h"
+#include "project/form_description.h"
 #include "refdata/pipe_catalogue.h"
+#include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -49,16 +53,16 @@ struct RS3Kind {
 
     bool Fill(const SegmentRow& row, Node& node, std::string& error) {
         Values& v = node.v;
-        v.n = ReadDouble(row.cells[3]);
-        v.length = ReadDouble(row.cells[4]);
-        v.dn = ReadInt(row.cells[5]);
-        v.rowV = ReadDouble(row.cells[6]);
-        double col7 = ReadDouble(row.cells[7]);
+        RowNumbers cells(row, error);
+        double col7 = ReadSupplyCells(cells, dwelling, v);
         // The insulation and air temperature columns exist in heat-loss mode
-        // only; a column the grid lacks counts as empty.
-        const std::string none;
-        const std::string& etaCell = heatLoss ? row.cells[8] : none;
-        const std::string& tkCell = heatLoss ? row.cells[9] : none;
+        // only; a column the grid lacks counts as empty. A typed air
+        // temperature counts in whole degrees.
+        const bool etaBlank = !heatLoss || row.cells[8].empty();
+        const bool tkBlank = !heatLoss || row.cells[9].empty();
+        const double eta = etaBlank ? formEta : cells.Real(8, "保温系数");
+        const double tk = tkBlank ? formTk : cells.Int(9, "环境温度");
+        if (!cells.Ok()) return false;
         if (v.n < 0) {
             error = Format("第 %d 行: 当量= %0.2f 不能小于零!", node.row, v.n);
             return false;
@@ -91,9 +95,8 @@ struct RS3Kind {
         if (row.cells[6].empty()) v.rowV = formV;
         v.uo = dwelling ? (row.cells[7].empty() ? formUo : col7) : formUo;
         v.alpha = dwelling ? formAlpha : (row.cells[7].empty() ? formAlpha : col7);
-        v.eta = etaCell.empty() ? formEta : ReadDouble(etaCell);
-        // A typed air temperature counts in whole degrees.
-        v.tk = tkCell.empty() ? formTk : ReadInt(tkCell);
+        v.eta = eta;
+        v.tk = tk;
         if (heatLoss) {
             // The temperature drop is shared out by (1 − η): η of 1 or more
             // would leave a run nothing to share or reverse the drop.
@@ -235,6 +238,19 @@ bool HeatLossPass(Network& net, const Runs& runs, double tMax, double tMin,
             }
         }
     }
+    // Lengths or temperature differences near the limits of a double can
+    // make the shares of the circulation flow underflow; such a network is
+    // refused rather than listed with infinite temperatures.
+    for (const auto& s : nodes) {
+        const RS3Values& v = s.v;
+        for (double x : {v.m, v.tFront, v.tBack, v.tm, v.dt, v.perMetre, v.w, v.sumW, v.qx, v.checkBack,
+                         v.checkFront}) {
+            if (!std::isfinite(x)) {
+                error = ResultOutOfRangeMessage(s.row);
+                return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -285,8 +301,12 @@ bool CRS3ManageData::Compute(std::string& error) {
         error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
         return false;
     }
+    const bool dwelling = m_nName == 0;
+    double formUo = 0;
+    if (!CheckSupplyParameters(*this, dwelling, m_strUo, "平均出流概率Uo = %0.2f 不能小于零!", formUo, error))
+        return false;
     const bool heatLoss = HeatLoss();
-    const double tMax = ReadDouble(m_strMaxTemp), tMin = ReadDouble(m_strMinTemp);
+    const double tMax = CheckedNumber(m_strMaxTemp), tMin = CheckedNumber(m_strMinTemp);
     // The drop tMax − tMin is shared out along every run and divides the
     // circulation flow; without it there is nothing to compute.
     if (heatLoss && HasSegmentRows(m_inputRows) && !(tMax > tMin)) {
@@ -295,14 +315,14 @@ bool CRS3ManageData::Compute(std::string& error) {
     }
     RS3Kind kind{*this,
                  catalogue,
-                 m_nName == 0,
+                 dwelling,
                  heatLoss,
                  ReadDouble(rs3::Velocities()[static_cast<size_t>(m_nMaxV)]),
-                 ReadDouble(m_strUo),
-                 ReadDouble(m_strA),
+                 formUo,
+                 CheckedNumber(m_strA),
                  ReadDouble(rs3::EndPressures()[static_cast<size_t>(m_nStartP)]),
-                 ReadDouble(m_strKeepRatio),
-                 ReadDouble(m_strEnvTemp),
+                 CheckedNumber(m_strKeepRatio),
+                 CheckedNumber(m_strEnvTemp),
                  tMin};
     Network net(kind);
     if (!net.BuildAndAccumulate(m_inputRows)) {
@@ -312,7 +332,6 @@ bool CRS3ManageData::Compute(std::string& error) {
     Runs runs = net.ListChains();
     if (heatLoss && !HeatLossPass(net, runs, tMax, tMin, m_strMaterial, error)) return false;
 
-    const bool dwelling = m_nName == 0;
     m_resultRows = net.ResultRows(runs, [&](const RS3Kind::Node& node, SegmentRow& r) {
         const int number = r.row;
         r = heatLoss ? HeatLossRow(node) : HydraulicRow(node, dwelling);

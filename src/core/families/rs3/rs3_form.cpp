@@ -1,4 +1,6 @@
 // The hot-water form as data: fields, enabling, checks and presets.
+#include <utility>
+
 #include "families/rs3/rs3_manage_data.h"
 #include "project/form_description.h"
 #include "refdata/material_lists.h"
@@ -60,36 +62,35 @@ public:
         // Results and print copies are read-only: the form shows the stored values again.
         if (d.GetRole() != Role::Raw) return {};
         // The temperatures and the insulation factor are kept as typed; the
-        // calculation refuses values it cannot work with.
-        if (key == "MaxTemp") {
-            d.m_strMaxTemp = text;
-            return {};
-        }
-        if (key == "MinTemp") {
-            d.m_strMinTemp = text;
-            return {};
-        }
-        if (key == "KeepRatio") {
-            d.m_strKeepRatio = text;
-            return {};
-        }
-        if (key == "EnvTemp") {
-            d.m_strEnvTemp = text;
-            return {};
-        }
-        double v = ReadDouble(text);
-        FieldCheck check;
-        if (key == "A") {
-            if (v > 0) {
-                d.m_strA = Format("%0.1f", v);
-            } else {
-                check = {false, "α  值:不能小等于零!"};
-                std::string_view preset = rs3::AlphaPreset(d.m_nName);
-                if (!preset.empty()) d.m_strA = std::string(preset);
-            }
+        // calculation refuses values it cannot work with. A text that holds no
+        // usable number is refused here and gets the new system's value.
+        static constexpr std::pair<const char*, std::string CRS3ManageData::*> kHeatLossFields[] = {
+            {"MaxTemp", &CRS3ManageData::m_strMaxTemp},
+            {"MinTemp", &CRS3ManageData::m_strMinTemp},
+            {"KeepRatio", &CRS3ManageData::m_strKeepRatio},
+            {"EnvTemp", &CRS3ManageData::m_strEnvTemp},
+        };
+        for (const auto& [field, member] : kHeatLossFields) {
+            if (key != field) continue;
+            static const CRS3ManageData kNewSystem;
+            FieldCheck check;
+            double v = 0;
+            d.*member = ReadNumber(key, text, v, check) ? text : kNewSystem.*member;
             return check;
         }
-        CheckDwellingEdit(key, text,
+        FieldCheck check;
+        if (key == "A") {
+            double v = 0;
+            if (ReadNumber(key, text, v, check) && v > 0) {
+                d.m_strA = Format("%0.1f", v);
+                return check;
+            }
+            if (check.accepted) check = {false, "α  值:不能小等于零!"};
+            std::string_view preset = rs3::AlphaPreset(d.m_nName);
+            if (!preset.empty()) d.m_strA = std::string(preset);
+            return check;
+        }
+        CheckDwellingEdit(*this, key, text,
                           {d.m_strDayUse, d.m_strUseNumber, d.m_strKH, d.m_strAllN, d.m_strUo},
                           {"300", "7.20"}, check);
         return check;

@@ -2,8 +2,11 @@
 // by the shared nozzle method.
 #include "families/zp/zp_manage_data.h"
 #include "network/nozzle_network.h"
+#include "network/row_numbers.h"
+#include "project/form_description.h"
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
+#include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -33,16 +36,9 @@ bool CZPManageData::Compute(std::string& error) {
     }
     // The form keeps these in range; a record written elsewhere may not, and
     // the discharge needs a positive pressure and coefficient.
-    const double p0 = ReadDouble(m_strStartP);
-    if (!(p0 > 0)) {
-        error = "末端压力: 0.01 - 2.0";
-        return false;
-    }
-    const double systemK = ReadDouble(m_strFluxRatio);
-    if (!(systemK > 0)) {
-        error = "流量系数: 1 - 999";
-        return false;
-    }
+    if (!StoredFieldsPass(*this, error)) return false;
+    const double p0 = CheckedNumber(m_strStartP);
+    const double systemK = CheckedNumber(m_strFluxRatio);
 
     NozzleSettings settings;
     settings.endPressure = p0;
@@ -52,15 +48,17 @@ bool CZPManageData::Compute(std::string& error) {
     const std::string material = m_strMaterial;
     auto fill = [&](const SegmentRow& row, NozzleNode& node, std::string& err) {
         NozzleValues& v = node.v;
-        ReadNozzlePipeCells(row, v);
-        v.outflow = ReadInt(row.cells[7]);
-        v.k = ReadDouble(row.cells[8]);
-        v.area = ReadDouble(row.cells[9]);
+        RowNumbers cells(row, err);
+        ReadNozzlePipeCells(cells, v);
+        v.outflow = cells.Int(7, "出流?");
+        v.k = cells.Real(8, "流量系数");
+        v.area = cells.Real(9, "作用面积");
+        if (!cells.Ok()) return false;
         err = CheckNozzlePipe(v, node.row, material, catalogue);
         if (!err.empty()) return false;
         // An empty cell reads as 0 and takes the system K below; a K written
         // as 0 (or as no number) would make a sprinkler that discharges nothing.
-        const bool kBlank = row.cells[8].empty();
+        const bool kBlank = cells.Blank(8);
         if (v.k < 0 || (v.k == 0 && !kBlank)) {
             err = Format("第 %d 行: 流量系数= %0.0f 不能小等于 0!", node.row, v.k);
             return false;

@@ -43,22 +43,25 @@ public:
         auto& d = static_cast<CZPManageData&>(data);
         // Results and print copies are read-only: the form shows the stored values again.
         if (d.GetRole() != Role::Raw) return {};
+        FieldCheck check;
         if (key == "FluxRatio") {
-            int k = ReadInt(text);
-            if (k < 1 || k > 999) {
+            int k = 0;
+            if (!ReadWholeNumber(key, text, k, check) || k < 1 || k > 999) {
                 d.m_strFluxRatio = "80";
-                return {false, "流量系数: 1 - 999"};
+                if (check.accepted) check = {false, "流量系数: 1 - 999"};
+                return check;
             }
             d.m_strFluxRatio = text;
         } else if (key == "StartP") {
-            double p = ReadDouble(text);
-            if (p < 0.01 || p > 2) {
+            double p = 0;
+            if (!ReadNumber(key, text, p, check) || p < 0.01 || p > 2) {
                 d.m_strStartP = "0.10(MPa)";
-                return {false, "末端压力: 0.01 - 2.0"};
+                if (check.accepted) check = {false, "末端压力: 0.01 - 2.0"};
+                return check;
             }
             d.m_strStartP = Format("%0.2f(MPa)", p);
         }
-        return {};
+        return check;
     }
 
     void ChooseItem(CManageData& data, const std::string& key, int index) const override {

@@ -1,0 +1,46 @@
+#pragma once
+// Reading the numbers of one grid row for a calculation, through the one
+// number rule (text/number_reading.h): a cell whose text is no usable number
+// stops the calculation with the row's message instead of letting nan or an
+// infinity into the results.
+#include <string>
+#include <string_view>
+
+#include "project/segment_row.h"
+#include "text/number_reading.h"
+
+namespace vexal {
+
+// Row messages for a cell that holds no usable number; `name` is the column
+// as the row messages name it ("管长"), `text` the cell as typed.
+std::string NotANumberRowMessage(int row, std::string_view name, std::string_view text);
+std::string TooLargeRowMessage(int row, std::string_view name, std::string_view text, double limit);
+
+// A computed value of the row's segment went beyond any number (inputs that
+// are each sensible can still compound, e.g. along a long chain).
+std::string ResultOutOfRangeMessage(int row);
+
+class RowNumbers {
+public:
+    // `error` receives the message of the first refused cell.
+    RowNumbers(const SegmentRow& row, std::string& error) : row_(row), error_(error) {}
+
+    // Column `column` with the C meaning (blank 0); 0 after a refusal.
+    double Real(int column, std::string_view name);
+    int Int(int column, std::string_view name);
+
+    // Whether the cell of `column` is empty (blank cells take defaults).
+    bool Blank(int column) const { return row_.cells[static_cast<size_t>(column)].empty(); }
+
+    // Whether every cell read so far held a usable number.
+    bool Ok() const { return ok_; }
+
+private:
+    bool Refuse(NumberReading reading, int column, std::string_view name);
+
+    const SegmentRow& row_;
+    std::string& error_;
+    bool ok_ = true;
+};
+
+}  // namespace vexal

@@ -1,0 +1,69 @@
+#include "project/form_description.h"
+
+#include <memory>
+#include <utility>
+
+#include "project/family_table.h"
+#include "project/manage_data.h"
+#include "text/text.h"
+
+namespace vexal {
+
+FieldCheck FormDescription::Refusal(const std::string& key, const std::string& text, NumberReading reading) const {
+    std::string label = key;
+    for (const FormField& f : Fields())
+        if (f.key == key) label = f.label;
+    if (reading == NumberReading::NotFinite)
+        return {false, Format("%s %s 不是有效数字!", label.c_str(), QuotedInput(text).c_str())};
+    return {false, Format("%s %s 绝对值不能大于 %s!", label.c_str(), QuotedInput(text).c_str(),
+                          LimitText(kLargestSensibleNumber).c_str())};
+}
+
+bool FormDescription::ReadNumber(const std::string& key, const std::string& text, double& value,
+                                 FieldCheck& check) const {
+    NumberReading r = ReadFiniteNumber(text, value);
+    if (r == NumberReading::Ok) return true;
+    check = Refusal(key, text, r);
+    return false;
+}
+
+bool FormDescription::ReadWholeNumber(const std::string& key, const std::string& text, int& value,
+                                      FieldCheck& check) const {
+    NumberReading r = ReadFiniteInt(text, value);
+    if (r == NumberReading::Ok) return true;
+    check = Refusal(key, text, r);
+    return false;
+}
+
+std::string FormDescription::CheckStoredFields(const CManageData& data) const {
+    std::unique_ptr<CManageData> scratch = CreateData(data.m_nManageType);
+    if (!scratch) return {};
+    for (size_t i = 0; i < data.Keys().size(); ++i) scratch->SetKeyText(i, data.GetKeyText(i));
+    scratch->AfterRead();
+    for (const FormField& f : Fields()) {
+        if (f.kind == FieldKind::DropList || !IsEnabled(data, f.key)) continue;
+        const int k = data.FindKey(f.key);
+        if (k < 0) continue;
+        const std::string text = data.GetKeyText(static_cast<size_t>(k));
+        FieldCheck check;
+        if (f.kind == FieldKind::Edit) {
+            check = CheckEdit(*scratch, f.key, text);
+        } else {
+            double value = 0;
+            ReadNumber(f.key, text, value, check);
+        }
+        if (!check.accepted) return check.message;
+    }
+    return {};
+}
+
+bool StoredFieldsPass(const CManageData& data, std::string& error) {
+    const FormDescription* form = data.Form();
+    if (!form) return true;
+    std::string message = form->CheckStoredFields(data);
+    if (message.empty()) return true;
+    error = std::move(message);
+    return false;
+}
+
+}  // namespace vexal

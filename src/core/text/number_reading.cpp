@@ -1,0 +1,94 @@
+#include "text/number_reading.h"
+
+#include <locale.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+locale_t CNumericLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool StartsWithNoCase(std::string_view text, size_t at, std::string_view word) {
+    return text.size() - at >= word.size() && EqualsIgnoreAsciiCase(text.substr(at, word.size()), word);
+}
+
+// Length of the leading decimal number at `at` (digits, an optional fraction,
+// an exponent only when digits follow it); 0 when there is none.
+size_t DecimalLength(std::string_view t, size_t at) {
+    size_t i = at, digits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        if (j < t.size() && IsDigit(t[j])) {
+            while (j < t.size() && IsDigit(t[j])) ++j;
+            i = j;
+        }
+    }
+    return i - at;
+}
+
+}  // namespace
+
+NumberReading ReadFiniteNumber(std::string_view text, double& value, double limit) {
+    value = 0;
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    // strtod would read these as non-finite values; they are no engineer's number.
+    if (StartsWithNoCase(text, i, "inf") || StartsWithNoCase(text, i, "nan")) return NumberReading::NotFinite;
+    const size_t length = DecimalLength(text, i);
+    if (length == 0) return NumberReading::Ok;  // no number reads as 0
+    const std::string number(text.substr(start, i - start + length));
+    double v = strtod_l(number.c_str(), nullptr, CNumericLocale());
+    if (!std::isfinite(v)) return NumberReading::NotFinite;
+    // Below the smallest normal double: the value the text means is 0 to
+    // every calculation here, and a subnormal divisor could overflow.
+    if (v != 0 && std::fabs(v) < DBL_MIN) v = 0;
+    if (std::fabs(v) > limit) return NumberReading::TooLarge;
+    value = v;
+    return NumberReading::Ok;
+}
+
+NumberReading ReadFiniteInt(std::string_view text, int& value, double limit) {
+    double real = 0;
+    NumberReading r = ReadFiniteNumber(text, real, limit);
+    value = r == NumberReading::Ok ? ReadInt(text) : 0;
+    return r;
+}
+
+double CheckedNumber(std::string_view text) {
+    double value = 0;
+    ReadFiniteNumber(text, value);
+    return value;
+}
+
+std::string QuotedInput(std::string_view text) {
+    constexpr size_t kMost = 40;
+    if (text.size() <= kMost) return std::string(text);
+    size_t cut = kMost;
+    // Never split a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string LimitText(double limit) { return Format("%0.0f", limit); }
+
+}  // namespace vexal

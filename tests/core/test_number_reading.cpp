@@ -1,0 +1,100 @@
+// The one reading of typed numbers: C meaning for decimal texts, refusal of
+// what is no engineer's number.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "text/number_reading.h"
+#include "text/text.h"
+
+using namespace vexal;
+
+TEST(NumberReading, DecimalTextsKeepTheirCMeaning) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5},          {"0.050(MPa)", 0.05}, {"60℃", 60},      {"", 0},
+        {"abc", 0},            {"  -3e2x", -300},    {"+.5", 0.5},     {"5.", 5},
+        {"1e", 1},             {"1e+", 1},           {"-", 0},         {".", 0},
+        {"\t7", 7},            {"1e9", 1e9},         {"-1e9", -1e9},   {"300(L/人.d)", 300},
+        // Too small for a normal double: 0, the value the text means here.
+        {"1e-999", 0},         {"-1e-320", 0},       {"4.9e-324", 0},  {"1e-300", 1e-300},
+        // Hexadecimal is no decimal number: the leading 0, the rest ignored.
+        {"0x1p3", 0},          {"0X10", 0},          {"-0x8", 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        EXPECT_EQ(ReadFiniteNumber(c.text, v), NumberReading::Ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        // Wherever strtod reads a decimal text, the value is the same to the bit.
+        if (c.text[0] != '\0' && std::string(c.text).find('x') == std::string::npos &&
+            std::string(c.text).find('X') == std::string::npos && std::fabs(c.value) >= 1e-300) {
+            EXPECT_EQ(v, ReadDouble(c.text)) << c.text;
+        }
+    }
+    double v = 0;
+    ReadFiniteNumber("0.1", v);
+    EXPECT_EQ(v, 0.1);
+}
+
+TEST(NumberReading, NonFiniteAndTooLargeAreRefused) {
+    const char* notFinite[] = {"nan", "NAN", "-nan", "nan(0x1)", "inf", "-inf", "+INF",
+                               "Infinity", " inf", "1e999", "-1e999", "1e309"};
+    for (const char* t : notFinite) {
+        double v = -1;
+        EXPECT_EQ(ReadFiniteNumber(t, v), NumberReading::NotFinite) << t;
+        EXPECT_EQ(v, 0) << t;
+        int i = -1;
+        EXPECT_EQ(ReadFiniteInt(t, i), NumberReading::NotFinite) << t;
+        EXPECT_EQ(i, 0) << t;
+    }
+    const char* tooLarge[] = {"1e300", "-1e300", "1000000001", "99999999999"};
+    for (const char* t : tooLarge) {
+        double v = -1;
+        EXPECT_EQ(ReadFiniteNumber(t, v), NumberReading::TooLarge) << t;
+        EXPECT_EQ(v, 0) << t;
+    }
+    double v = 0;
+    EXPECT_EQ(ReadFiniteNumber("15", v, 10), NumberReading::TooLarge);
+    EXPECT_EQ(ReadFiniteNumber("-10", v, 10), NumberReading::Ok);
+    EXPECT_EQ(CheckedNumber("nan"), 0);
+    EXPECT_EQ(CheckedNumber("0.10(MPa)"), 0.1);
+}
+
+TEST(NumberReading, WholeNumbersDropDecimalsLikeAtoi) {
+    struct Case {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {{"20.7", 20}, {"-3", -3}, {"1e3", 1}, {"0x10", 0}, {"", 0}, {"65", 65}};
+    for (const Case& c : cases) {
+        int v = -1;
+        EXPECT_EQ(ReadFiniteInt(c.text, v), NumberReading::Ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(NumberReading, CommaDecimalLocaleDoesNotChangeTheReading) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    double v = 0;
+    EXPECT_EQ(ReadFiniteNumber("2.5", v), NumberReading::Ok);
+    EXPECT_EQ(v, 2.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(NumberReading, MessagesQuoteAShortenedText) {
+    EXPECT_EQ(QuotedInput("1e999"), "1e999");
+    std::string longText(100, '9');
+    EXPECT_EQ(QuotedInput(longText), std::string(40, '9') + "...");
+    // Never half a character: 13 three-byte characters are 39 bytes, the 14th is cut whole.
+    std::string chinese;
+    for (int i = 0; i < 20; ++i) chinese += "管";
+    EXPECT_EQ(QuotedInput(chinese), chinese.substr(0, 39) + "...");
+    EXPECT_EQ(LimitText(kLargestSensibleNumber), "1000000000");
+}
