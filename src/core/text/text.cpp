@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cerrno>
@@ -122,16 +123,16 @@ bool ParseSimpleFormat(const char* format, SimpleFormat& out) {
     return out.suffix.find('%') == std::string_view::npos;
 }
 
-// printf's "%.*f" of v.
-std::string FixedText(double v, int precision) {
-    char buf[512];  // sign, 309 integer digits, the point and at most 99 decimals
+// printf's "%.*f" of v into buf (512 bytes); returns the length.
+size_t FixedText(double v, int precision, char* buf) {
+    constexpr size_t kSize = 512;  // sign, 309 integer digits, the point and at most 99 decimals
     if (std::isfinite(v)) {
-        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
-        if (r.ec == std::errc()) return std::string(buf, r.ptr);
+        auto r = std::to_chars(buf, buf + kSize, v, std::chars_format::fixed, precision);
+        if (r.ec == std::errc()) return static_cast<size_t>(r.ptr - buf);
     }
     ScopedCLocale c;  // nan and inf keep printf's own spelling
-    std::snprintf(buf, sizeof buf, "%.*f", precision, v);
-    return buf;
+    int n = std::snprintf(buf, kSize, "%.*f", precision, v);
+    return n > 0 ? std::min(static_cast<size_t>(n), kSize - 1) : 0;
 }
 
 }  // namespace
@@ -141,19 +142,17 @@ std::string Format(const char* format, ...) {
     va_start(args, format);
     SimpleFormat simple;
     if (ParseSimpleFormat(format, simple)) {
-        std::string number;
+        char buf[512];
+        size_t n;
         if (simple.conversion == 'd') {
-            char buf[16];
-            auto r = std::to_chars(buf, buf + sizeof buf, va_arg(args, int));
-            number.assign(buf, r.ptr);
+            n = static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, va_arg(args, int)).ptr - buf);
         } else {
-            number = FixedText(va_arg(args, double), simple.precision);
+            n = FixedText(va_arg(args, double), simple.precision, buf);
         }
         va_end(args);
-        if (simple.prefix.empty() && simple.suffix.empty()) return number;
         std::string out;
-        out.reserve(simple.prefix.size() + number.size() + simple.suffix.size());
-        out.append(simple.prefix).append(number).append(simple.suffix);
+        out.reserve(simple.prefix.size() + n + simple.suffix.size());
+        out.append(simple.prefix).append(buf, n).append(simple.suffix);
         return out;
     }
     ScopedCLocale c;
