@@ -51,6 +51,7 @@ void BM_OpenPeakBytes200x2000(benchmark::State& state) {
         std::string error;
         if (!vexal::DecodeVxl(bytes, loaded, error)) state.SkipWithError(error.c_str());
         peak = static_cast<double>(g_peak.load() - before);
+        state.counters["kept_bytes"] = static_cast<double>(g_live.load() - before);
     }
     state.counters["peak_bytes"] = peak;
     state.counters["file_bytes"] = static_cast<double>(bytes.size());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "families/gs3/gs3_manage_data.h"
 #include "project/family_table.h"
@@ -82,6 +83,41 @@ std::string Decode(std::string_view bytes, std::vector<std::unique_ptr<CManageDa
 }
 
 }  // namespace
+
+// The body transform as it is defined, one bit at a time: the byte-wise
+// version must give the same bytes for every key and length.
+namespace {
+std::string ScrambleBitwise(std::string body, uint8_t key) {
+    uint32_t reg = 0;
+    for (char& ch : body) {
+        uint8_t in = static_cast<uint8_t>(ch), out = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            uint32_t feedback = ((reg >> 31) ^ (reg >> 21) ^ (reg >> 1) ^ reg) & 1u;
+            uint32_t o = ((in >> bit) & 1u) ^ feedback;
+            reg = (reg << 1) | o;
+            out |= static_cast<uint8_t>(o << bit);
+        }
+        ch = static_cast<char>(out ^ key);
+    }
+    return body;
+}
+}  // namespace
+
+TEST(VxlFile, BodyTransformMatchesItsBitwiseDefinition) {
+    std::mt19937 rng(486);
+    for (size_t length : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 31u, 64u, 1000u}) {
+        for (int key = 0; key < 256; key += 17) {
+            std::string body(length, '\0');
+            for (char& c : body) c = static_cast<char>(rng());
+            if (length == 1000) std::fill(body.begin(), body.begin() + 300, '\0');  // long zero runs too
+            std::string fast = body;
+            vxl_detail::Scramble(fast, static_cast<uint8_t>(key));
+            ASSERT_EQ(fast, ScrambleBitwise(body, static_cast<uint8_t>(key))) << length << " " << key;
+            vxl_detail::Unscramble(fast, static_cast<uint8_t>(key));
+            ASSERT_EQ(fast, body) << length << " " << key;
+        }
+    }
+}
 
 TEST(VxlFile, EmptyProjectIs186BytesAndOpensEmpty) {
     std::string bytes = EncodeVxl({}, 42);

@@ -1,5 +1,6 @@
 #include "project/record_codec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -143,6 +144,8 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error) {
         stored = SplitCaptions(data.m_strCaptionAllText);
         current = data.Captions(data.m_nManageType);
     }
+    // The count is the file's word; a row takes at least two bytes of it.
+    rows.reserve(std::min(static_cast<size_t>(rowCount), (bytes.size() - pos) / 2));
     for (int r = 0; r < rowCount; ++r) {
         if (!GetLine(bytes, pos, line)) {
             error = kDamagedRecord;
@@ -158,11 +161,18 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error) {
         std::vector<std::string_view> cells;
         if (first != std::string::npos)
             cells = SplitCells(std::string_view(line).substr(first + 1));
+        // Rows are written with every column of the family; only the cells
+        // that hold text take memory.
         if (!data.DecodeByCaption()) {
+            size_t width = 0;
             for (size_t k = 0; k < cells.size() && k + 1 < SegmentRow::kMaxColumns; ++k)
-                row.cells[k + 1] = std::string(cells[k]);
+                if (!cells[k].empty()) width = k + 1;
+            row.cells.Reserve(width);
+            for (size_t k = 0; k < width; ++k)
+                if (!cells[k].empty()) row.cells[k + 1] = std::string(cells[k]);
         } else {
             for (size_t k = 0; k < cells.size() && k < stored.size(); ++k) {
+                if (cells[k].empty()) continue;
                 for (size_t c = 0; c < current.size() && c + 1 < SegmentRow::kMaxColumns; ++c) {
                     if (EqualsIgnoreAsciiCase(current[c], stored[k])) {
                         row.cells[c + 1] = std::string(cells[k]);

@@ -52,9 +52,35 @@ uint32_t Get32(std::string_view s, size_t at) {
     return v;
 }
 
-// Feedback of the body transform: four taps of the 32-bit shift register.
-inline uint32_t Feedback(uint32_t reg) {
-    return ((reg >> 31) ^ (reg >> 21) ^ (reg >> 1) ^ reg) & 1u;
+// The body transform is a self-synchronising scrambler over the bit stream
+// (least significant bit of each byte first): out(n) = in(n) ^ out(n-32) ^
+// out(n-22) ^ out(n-2) ^ out(n-1), starting from zeros, then each byte is
+// XORed with the key. Whole bytes are done at once: the taps 32 and 22 bits
+// back always lie in earlier bytes, read from a 64-bit history of the last
+// eight output bytes (the newest in the top byte); the two nearest taps chain
+// within the byte and are solved through a table.
+struct ChainTable {
+    // [two last output bits of the previous byte][t] -> output byte where
+    // out(b) = t(b) ^ out(b-1) ^ out(b-2).
+    uint8_t out[4][256];
+    ChainTable() {
+        for (unsigned prev = 0; prev < 4; ++prev)
+            for (unsigned t = 0; t < 256; ++t) {
+                unsigned o2 = prev & 1u, o1 = (prev >> 1) & 1u, byte = 0;  // out(b-2), out(b-1)
+                for (unsigned bit = 0; bit < 8; ++bit) {
+                    unsigned o = ((t >> bit) & 1u) ^ o1 ^ o2;
+                    byte |= o << bit;
+                    o2 = o1;
+                    o1 = o;
+                }
+                out[prev][t] = static_cast<uint8_t>(byte);
+            }
+    }
+};
+
+// The taps 32 and 22 bits back, for every bit of the next byte.
+inline uint8_t FarTaps(uint64_t history) {
+    return static_cast<uint8_t>((history >> 32) ^ (history >> 42));
 }
 
 }  // namespace
@@ -68,28 +94,24 @@ uint8_t KeyByte(std::string_view params) {
 }
 
 void Scramble(std::string& body, uint8_t key) {
-    uint32_t reg = 0;
+    static const ChainTable table;
+    uint64_t history = 0;
     for (char& ch : body) {
-        uint8_t in = static_cast<uint8_t>(ch), out = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-            uint32_t o = ((in >> bit) & 1u) ^ Feedback(reg);
-            reg = (reg << 1) | o;
-            out |= static_cast<uint8_t>(o << bit);
-        }
+        uint8_t t = static_cast<uint8_t>(static_cast<uint8_t>(ch) ^ FarTaps(history));
+        uint8_t out = table.out[history >> 62][t];
+        history = (history >> 8) | (static_cast<uint64_t>(out) << 56);
         ch = static_cast<char>(out ^ key);
     }
 }
 
 void Unscramble(std::string& body, uint8_t key) {
-    uint32_t reg = 0;
+    uint64_t history = 0;
     for (char& ch : body) {
-        uint8_t in = static_cast<uint8_t>(ch) ^ key, out = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-            uint32_t s = (in >> bit) & 1u;
-            out |= static_cast<uint8_t>((s ^ Feedback(reg)) << bit);
-            reg = (reg << 1) | s;
-        }
-        ch = static_cast<char>(out);
+        uint8_t s = static_cast<uint8_t>(ch) ^ key;
+        unsigned near1 = (static_cast<unsigned>(s) << 1) | static_cast<unsigned>(history >> 63);
+        unsigned near2 = (static_cast<unsigned>(s) << 2) | static_cast<unsigned>(history >> 62);
+        ch = static_cast<char>(s ^ FarTaps(history) ^ static_cast<uint8_t>(near1) ^ static_cast<uint8_t>(near2));
+        history = (history >> 8) | (static_cast<uint64_t>(s) << 56);
     }
 }
 

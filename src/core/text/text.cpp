@@ -35,14 +35,40 @@ private:
     locale_t previous_;
 };
 
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// One converter per direction and thread, opened on first use: opening one
+// per text cost a sixth of the time of reading a project.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        return cd_;
+    }
+
+private:
+    iconv_t cd_;
+};
+
 // Converts with iconv; on an invalid or incomplete sequence it appends
-// `replacement` and skips `skip` input bytes, so conversion always finishes.
-std::string Convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement) {
+// `replacement` and skips one input byte, so conversion always finishes.
+std::string Convert(Converter& conv, std::string_view in, std::string_view replacement) {
+    // Both encodings write ASCII as ASCII, and most texts of a project are.
+    if (IsAscii(in)) return std::string(in);
+    if (!conv.ok()) return std::string(in);
+    iconv_t cd = conv.get();
     std::string out;
-    if (in.empty()) return out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::vector<char> buf(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
@@ -63,18 +89,19 @@ std::string Convert(const char* to, const char* from, std::string_view in,
     size_t dstLeft = buf.size();
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buf.data(), static_cast<size_t>(dst - buf.data()));
-    iconv_close(cd);
     return out;
 }
 
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
-    return Convert("UTF-8", "GB18030", gbk, "\xEF\xBF\xBD");
+    thread_local Converter conv("UTF-8", "GB18030");
+    return Convert(conv, gbk, "\xEF\xBF\xBD");
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    return Convert("GB18030", "UTF-8", utf8, "?");
+    thread_local Converter conv("GB18030", "UTF-8");
+    return Convert(conv, utf8, "?");
 }
 
 double ReadDouble(std::string_view text) {
