@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace vexal {
@@ -150,9 +151,53 @@ bool ParseSimpleFormat(const char* format, SimpleFormat& out) {
     return out.suffix.find('%') == std::string_view::npos;
 }
 
+// The usual case of a result cell: |v| < 1e9 with at most 9 decimals. The
+// printed number is v·10^precision rounded half to even, computed exactly in
+// 128-bit integers from v's binary mantissa (as printf and to_chars round the
+// exact binary value); false when v is outside that range.
+bool SmallFixedText(double v, int precision, char* buf, size_t& len) {
+    static constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+    if (precision > 9 || !(std::fabs(v) < 1e9)) return false;
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+    int shift = 1074;  // |v| = m / 2^shift exactly; |v| < 2^30 makes shift > 1074 - 1053
+    if (biased != 0) {
+        m |= uint64_t{1} << 52;
+        shift = 1075 - biased;
+    }
+    unsigned __int128 q = static_cast<unsigned __int128>(m) * kPow10[precision];
+    uint64_t n = 0;
+    if (shift < 120) {
+        n = static_cast<uint64_t>(q >> shift);
+        unsigned __int128 rest = q & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (n & 1))) ++n;
+    }  // else q < 2^83 is far below half a unit: 0
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count <= precision) digits[count++] = '0';  // "0.05", not ".05"
+    char* out = buf;
+    if (std::signbit(v)) *out++ = '-';  // printf keeps the sign of -0.001 as "-0.00"
+    for (int k = count; k-- > 0;) {
+        *out++ = digits[k];
+        if (k == precision && precision != 0) *out++ = '.';
+    }
+    len = static_cast<size_t>(out - buf);
+    return true;
+}
+
 // printf's "%.*f" of v into buf (512 bytes); returns the length.
 size_t FixedText(double v, int precision, char* buf) {
     constexpr size_t kSize = 512;  // sign, 309 integer digits, the point and at most 99 decimals
+    size_t small = 0;
+    if (SmallFixedText(v, precision, buf, small)) return small;
     if (std::isfinite(v)) {
         auto r = std::to_chars(buf, buf + kSize, v, std::chars_format::fixed, precision);
         if (r.ec == std::errc()) return static_cast<size_t>(r.ptr - buf);
@@ -168,19 +213,20 @@ std::string Format(const char* format, ...) {
     va_list args;
     va_start(args, format);
     SimpleFormat simple;
-    if (ParseSimpleFormat(format, simple)) {
-        char buf[512];
-        size_t n;
-        if (simple.conversion == 'd') {
-            n = static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, va_arg(args, int)).ptr - buf);
-        } else {
-            n = FixedText(va_arg(args, double), simple.precision, buf);
-        }
+    if (ParseSimpleFormat(format, simple) && simple.prefix.size() + simple.suffix.size() <= 256) {
+        // The whole text is put together in one buffer and copied once.
+        char buf[512 + 256];
+        char* at = buf;
+        std::memcpy(at, simple.prefix.data(), simple.prefix.size());
+        at += simple.prefix.size();
+        if (simple.conversion == 'd')
+            at = std::to_chars(at, at + 16, va_arg(args, int)).ptr;
+        else
+            at += FixedText(va_arg(args, double), simple.precision, at);
         va_end(args);
-        std::string out;
-        out.reserve(simple.prefix.size() + n + simple.suffix.size());
-        out.append(simple.prefix).append(buf, n).append(simple.suffix);
-        return out;
+        std::memcpy(at, simple.suffix.data(), simple.suffix.size());
+        at += simple.suffix.size();
+        return std::string(buf, at);
     }
     ScopedCLocale c;
     va_list copy;
