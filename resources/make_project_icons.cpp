@@ -1,9 +1,11 @@
 // Draws the program's images into a folder: project_icons.png (the project
 // tree's strip of 16-pixel images), toolbar_icons.png (the tool bar buttons),
-// both on white, the transparent colour, and vexal.png (the program icon).
+// both on white, the transparent colour, vexal.png (the program icon) and
+// icons/hicolor/ (the program and project-file icons for the desktop).
 // Kept so the images can be changed and drawn again:
 //   g++ -std=c++20 -fPIC make_project_icons.cpp $(pkg-config --cflags --libs Qt6Gui) -o mk
 //   QT_QPA_PLATFORM=offscreen ./mk resources
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -313,11 +315,13 @@ QImage ToolStrip() {
     return strip;
 }
 
-QImage ProgramImage() {
-    QImage img(64, 64, QImage::Format_ARGB32);
+// The program icon, drawn on a 64-unit square and scaled to `size` pixels.
+QImage ProgramImage(int size = 64) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(24, 88, 160));
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
@@ -333,6 +337,55 @@ QImage ProgramImage() {
     p.setBrush(QColor(255, 255, 255, 160));
     p.drawEllipse(QPointF(27, 32), 3, 5);
     return img;
+}
+
+// The icon of a project file: a sheet with a folded corner carrying the
+// program's drop, so file managers tell projects apart from the program.
+QImage ProjectFileImage(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    QPainterPath sheet;
+    sheet.moveTo(10, 3);
+    sheet.lineTo(42, 3);
+    sheet.lineTo(55, 16);
+    sheet.lineTo(55, 61);
+    sheet.lineTo(10, 61);
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(90, 100, 120), 2));
+    p.setBrush(QColor(250, 250, 252));
+    p.drawPath(sheet);
+    p.setBrush(QColor(210, 216, 228));
+    QPainterPath fold;
+    fold.moveTo(42, 3);
+    fold.lineTo(42, 16);
+    fold.lineTo(55, 16);
+    fold.closeSubpath();
+    p.drawPath(fold);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(24, 88, 160));
+    p.drawRoundedRect(QRectF(17, 24, 31, 31), 6, 6);
+    QPainterPath d;
+    d.moveTo(32.5, 28);
+    d.cubicTo(41, 38, 40, 47, 32.5, 47);
+    d.cubicTo(25, 47, 24, 38, 32.5, 28);
+    p.setBrush(QColor(120, 200, 255));
+    p.drawPath(d);
+    return img;
+}
+
+// The freedesktop icon theme folders: the program and its project files at the usual sizes.
+bool SaveThemeIcons(const QString& dir) {
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString base = dir + QStringLiteral("/hicolor/%1x%1/").arg(size);
+        ok = QDir().mkpath(base + QStringLiteral("apps")) && QDir().mkpath(base + QStringLiteral("mimetypes")) && ok;
+        ok = ProgramImage(size).save(base + QStringLiteral("apps/vexal.png")) && ok;
+        ok = ProjectFileImage(size).save(base + QStringLiteral("mimetypes/application-x-vexal-project.png")) && ok;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -404,6 +457,7 @@ int main(int argc, char** argv) {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const bool ok = strip.save(dir + QStringLiteral("/project_icons.png")) &&
                     ToolStrip().save(dir + QStringLiteral("/toolbar_icons.png")) &&
-                    ProgramImage().save(dir + QStringLiteral("/vexal.png"));
+                    ProgramImage().save(dir + QStringLiteral("/vexal.png")) &&
+                    SaveThemeIcons(dir + QStringLiteral("/icons"));
     return ok ? 0 : 1;
 }

@@ -17,8 +17,8 @@ namespace {
 using vexal::cli::kExitOk;
 using vexal::cli::kExitUnusable;
 
-void Usage() {
-    std::cerr << "usage:\n"
+void Usage(std::ostream& out) {
+    out << "usage:\n"
                  "  vexal-cli info FILE.vxl\n"
                  "  vexal-cli dump FILE.vxl\n"
                  "  vexal-cli make IN.json OUT.vxl\n"
@@ -91,6 +91,10 @@ int Make(const std::string& in, const std::string& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        Usage(std::cout);
+        return kExitOk;
+    }
     if (args.size() == 2 && args[0] == "info") return Info(args[1]);
     if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
     if (args.size() == 3 && args[0] == "make") return Make(args[1], args[2]);
@@ -100,6 +104,6 @@ int main(int argc, char** argv) {
         return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "report")
         return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
-    Usage();
+    Usage(std::cerr);
     return kExitUnusable;
 }

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The code browser unpacks compiled help pages here; closing removes it.
-    const QString tempHelp = QApplication::applicationDirPath() + QStringLiteral("/GB/Temp.chm");
+    const QString tempHelp = ApplicationFolder() + QStringLiteral("GB/Temp.chm");
 
     CMainFrame frame;
     frame.SetTempHelpFile(tempHelp);

@@ -16,6 +16,7 @@
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/prompts.h"
+#include "app/startup.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -380,7 +381,7 @@ void CMainFrame::BuildPanes() {
     mainSplitter_->setObjectName(QStringLiteral("mainSplitter"));
     rightSplitter_ = new QSplitter(Qt::Vertical, mainSplitter_);
     rightSplitter_->setObjectName(QStringLiteral("rightSplitter"));
-    topPane_ = new CRightTopFrameWnd(QApplication::applicationDirPath() + QLatin1Char('/'),
+    topPane_ = new CRightTopFrameWnd(ApplicationFolder(),
                                      [this] { return panes_->ShownData(); }, rightSplitter_);
     gridPane_ = new CRightBottomGridView(rightSplitter_);
     panes_->Attach(topPane_, gridPane_);
