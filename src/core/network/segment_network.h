@@ -62,7 +62,11 @@ public:
     const std::string& Error() const { return error_; }
 
     // Builds the tree from the stored grid rows; rows with no text are
-    // skipped, node names are compared upper-cased.
+    // skipped, node names are compared upper-cased. The first run is the
+    // main line (the root is its last segment, known by identity); every
+    // later run must end at the 前编号 of a segment entered before it. Two
+    // segments leaving one node and loops are refused, so every row either
+    // ends up in the tree or the build fails with a message.
     bool Build(const RowList& rows);
 
     // First segment in the subtree of `from` whose 前编号 is `number`, pre-order.
