@@ -1,6 +1,7 @@
 #include "workspace/segment_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -63,8 +64,17 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(false);
+    // The view's own click-to-edit holds back every key typed during its
+    // double-click wait and hands it to a type-ahead search that moves to
+    // another row, so that editor then opens there: this grid opens the
+    // editor of a clicked cell itself and lets keys open it at once.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
+    clickEdit_.setSingleShot(true);
+    connect(&clickEdit_, &QTimer::timeout, this, [this] {
+        if (clickedCell_.isValid() && clickedCell_ == currentIndex() && !IsEditing() && IsEditable())
+            edit(currentIndex());
+    });
     fixtureUnitEntry_ = [](CSegmentGrid& grid, const QModelIndex& cell) { grid.edit(cell); };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSegmentGrid::CommandStateChanged);
@@ -166,6 +176,11 @@ void CSegmentGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 }
 
 void CSegmentGrid::mousePressEvent(QMouseEvent* e) {
+    clickEdit_.stop();
+    const QModelIndex pressed = indexAt(e->position().toPoint());
+    pressOnCurrent_ = e->button() == Qt::LeftButton && pressed.isValid() &&
+                      pressed == currentIndex() && selectionModel()->isSelected(pressed) &&
+                      e->modifiers() == Qt::NoModifier && !IsEditing();
     if (e->button() != Qt::LeftButton) {
         QTableView::mousePressEvent(e);
         return;
@@ -181,7 +196,20 @@ void CSegmentGrid::mousePressEvent(QMouseEvent* e) {
     Bracketed([&] { QTableView::mousePressEvent(e); });
 }
 
+void CSegmentGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    const QModelIndex released = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && pressOnCurrent_ && released == currentIndex() &&
+        IsEditable() && !IsEditing()) {
+        clickedCell_ = released;
+        clickEdit_.start(QApplication::doubleClickInterval());
+    }
+    pressOnCurrent_ = false;
+}
+
 void CSegmentGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    clickEdit_.stop();
+    pressOnCurrent_ = false;
     const QModelIndex index = indexAt(e->position().toPoint());
     if (e->button() == Qt::LeftButton && index.isValid() && vexal::HasFixtureUnitEntry(familyCode_) &&
         fixtureUnitEntry_) {
@@ -192,6 +220,7 @@ void CSegmentGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void CSegmentGrid::keyPressEvent(QKeyEvent* e) {
+    clickEdit_.stop();
     // The view alone would copy only the focused cell.
     if (e == QKeySequence::Copy) {
         Copy();

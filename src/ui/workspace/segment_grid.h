@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -127,8 +128,12 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // No type-ahead search: in a calculator's grid a key is input, never a
+    // jump to another row.
+    void keyboardSearch(const QString&) override {}
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
@@ -145,6 +150,12 @@ private:
     vexal::GridEditHistory history_;
     FixtureUnitEntry fixtureUnitEntry_;
     std::function<QAction*(int)> action_;
+    // A click on the cell that already has the focus opens its editor once
+    // the double-click time has passed (a double click may still come); a
+    // key or a double click in the meantime takes over at once.
+    QTimer clickEdit_;
+    QPersistentModelIndex clickedCell_;
+    bool pressOnCurrent_ = false;
     bool editing_ = false;  // a cell edit opened by this grid is in progress
     int minDataWidth_ = 60;
     int familyCode_ = 0;
