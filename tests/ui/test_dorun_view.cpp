@@ -209,6 +209,38 @@ private slots:
         QVERIFY(!f.LowerPaneShown());
     }
 
+    // A sizing warning comes after a successful computation, over the
+    // result; a clean computation shows nothing.
+    void ComputeWarningFollowsTheResult() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        auto& p = f.Project();
+        CDorunView& v = f.TreePane();
+        v.OnAddSystem(201);
+        const int raw = p.CurrentId();
+        CSegmentGrid& g = f.GridPane().Grid();
+        // 0.12 x 2.5 x sqrt(1000000) + 1.0 = 301 l/s cannot flow in a horizontal DN315.
+        const char* cells[] = {"1", "2", "1000000", "315", "", "1.0", "2.5", "1"};
+        for (int c = 1; c <= 8; ++c) g.SetItemText(1, c, QString::fromLatin1(cells[c - 1]));
+        v.OnCompute();
+        const int result = p.CurrentId();
+        QVERIFY(result != raw);
+        QCOMPARE(f.Panes().ShownId(), result);
+        QCOMPARE(g.GetItemText(1, 6), QStringLiteral("Error"));
+        QCOMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].caption, QStringLiteral("警告"));
+        QCOMPARE(prompts.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(prompts.messages[0].text,
+                 QStringLiteral("第1行: 在管径 =315 下设计流量已大于管道最大流量!请重设管径!"));
+
+        v.Tree().setCurrentItem(v.ItemOf(raw));
+        g.SetItemText(1, 3, QStringLiteral("10"));
+        v.OnCompute();
+        QVERIFY(p.CurrentId() != result);
+        QCOMPARE(prompts.messages.size(), size_t{1});
+    }
+
     void ComputeReplacesAfterRenameInReplaceMode() {
         RecordingPrompts prompts;
         CMainFrame f;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <climits>
 
 #include "app/prompts.h"
@@ -84,10 +85,11 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
         connect(clipboard, &QClipboard::dataChanged, this, &CSegmentGrid::CommandStateChanged);
 }
 
-void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, const QStringList& captions,
-                         bool editable, int paneWidth) {
+void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, int dataRows,
+                         const QStringList& captions, bool editable, int paneWidth) {
     EndEdit();
-    model_.Setup(s.rowNumber, captions, editable);
+    clickEdit_.stop();
+    model_.Setup(dataRows, captions, editable);
     ApplyLayout(s, s.numberWidth, paneWidth);
     DiscardSnapshots();
 }
@@ -116,6 +118,24 @@ int CSegmentGrid::RowHeight(int row) const {
 int CSegmentGrid::ColumnWidth(int column) const {
     if (column == 0) return verticalHeader()->width();
     return columnWidth(column - 1);
+}
+
+CSegmentGrid::Place CSegmentGrid::CurrentPlace() const {
+    return {currentIndex().row(), currentIndex().column(), verticalScrollBar()->value(),
+            horizontalScrollBar()->value()};
+}
+
+void CSegmentGrid::GoTo(const Place& place) {
+    const QModelIndex cell = model_.index(place.row, place.column);
+    if (cell.isValid())
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    // The scroll ranges follow the new rows only once the view is laid out.
+    updateGeometries();
+    verticalScrollBar()->setValue(place.vertical);
+    horizontalScrollBar()->setValue(place.horizontal);
+    if (cell.isValid()) scrollTo(cell);
 }
 
 void CSegmentGrid::EndEdit() {

@@ -63,9 +63,10 @@ public:
     SegmentGridModel& Model() { return model_; }
     const SegmentGridModel& Model() const { return model_; }
 
-    // A fresh grid for a system: rows from the settings, the given captions.
-    void Setup(const vexal::InterfaceSettings& s, const QStringList& captions, bool editable,
-               int paneWidth);
+    // A fresh grid for a system: `dataRows` rows laid out by the settings,
+    // the given captions.
+    void Setup(const vexal::InterfaceSettings& s, int dataRows, const QStringList& captions,
+               bool editable, int paneWidth);
     // Header and row heights, the row-number column and the data widths.
     void ApplyLayout(const vexal::InterfaceSettings& s, int numberWidth, int paneWidth);
     // Rule for the data columns at the given pane width.
@@ -78,6 +79,16 @@ public:
     bool IsEditable() const { return model_.Editable(); }
     int RowHeight(int row) const;      // grid row (0 = header)
     int ColumnWidth(int column) const; // grid column (0 = row numbers)
+
+    // Where the user is in the grid: the current cell (model coordinates,
+    // -1 for none) and the scroll positions. The default is the top with no
+    // cell chosen.
+    struct Place {
+        int row = -1, column = -1;
+        int vertical = 0, horizontal = 0;
+    };
+    Place CurrentPlace() const;
+    void GoTo(const Place& place);
 
     // Commits and closes a cell editor that is open.
     void EndEdit();
