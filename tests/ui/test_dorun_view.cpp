@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -239,6 +240,27 @@ private slots:
         v.OnCompute();
         QVERIFY(p.CurrentId() != result);
         QCOMPARE(prompts.messages.size(), size_t{1});
+    }
+
+    // A label the narrow pane cuts off shows in full as a tool tip.
+    void CutOffLabelsHaveTheirToolTip() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        CDorunView& v = f.TreePane();
+        v.OnAddSystem(201);
+        QTreeWidgetItem* item = v.ItemOf(f.Project().CurrentId());
+        const QString name = QStringLiteral("三号楼地下车库及设备用房污水系统(含集水坑排出管)");
+        item->setText(0, name);
+        f.MainSplitter().setSizes({150, 900});
+        ProjectTreeCtrl& tree = v.Tree();
+        tree.scrollToItem(item);
+        const QRect r = tree.visualItemRect(item);
+        QCOMPARE(tree.CutOffLabel(QPoint(std::max(0, r.left()) + 2, r.center().y())), name);
+        QTreeWidgetItem* raw = v.CategoryItem(TreeItemKind::CategoryRaw);
+        const QRect c = tree.visualItemRect(raw);
+        QCOMPARE(tree.CutOffLabel(QPoint(std::max(0, c.left()) + 2, c.center().y())), QString());
     }
 
     void ComputeReplacesAfterRenameInReplaceMode() {

@@ -379,6 +379,33 @@ private slots:
         QVERIFY(p.IsModified());
     }
 
+    // A material the family's list does not hold shows as the first item
+    // (never a blank list) and is kept as that item when stored.
+    void MaterialOutsideTheListShowsTheFirstItem() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        auto& p = f.Project();
+        for (int base : {201, 401, 341, 141}) {
+            f.TreePane().OnAddSystem(base);
+            const int id = p.CurrentId();
+            vexal::CManageData& d = *p.Find(id)->data;
+            d.m_strMaterial = "双壁波纹管";
+            d.AfterRead();
+            f.Panes().Show(id);
+            CFamilyFormView* form = f.TopPane().ExistingForm(base);
+            QVERIFY(form);
+            auto* material = qobject_cast<QComboBox*>(form->FieldWidget("strMaterial"));
+            QVERIFY(material);
+            QCOMPARE(material->currentIndex(), 0);
+            QVERIFY(!material->currentText().isEmpty());
+            p.SetModified(false);
+            QVERIFY(f.Panes().TakeFromForm(d));
+            QCOMPARE(QString::fromStdString(d.m_strMaterial), material->itemText(0));
+            QVERIFY(!f.Panes().TakeFromForm(d));  // nothing more to store
+        }
+    }
+
     void UncheckedTextIsCheckedWhenStored() {
         RecordingPrompts prompts;
         CMainFrame f;
