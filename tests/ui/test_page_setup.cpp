@@ -241,6 +241,7 @@ private slots:
             auto* spin = edit->parentWidget()->findChild<SpinButton*>();
             QVERIFY(spin);
             QVERIFY2(qAbs(centre(spin) - centre(edit)) <= 2, name);
+            QVERIFY2(spin->height() <= edit->height(), name);  // the arrows stay together
             QCOMPARE(edit->height(), sheet.Field(QStringLiteral("上边距:"))->height());
         }
     }
