@@ -142,6 +142,32 @@ TEST(GridLayout, DataColumnWidths) {
     EXPECT_EQ(RowNumberText(1234), "1234");
 }
 
+TEST(GridLayout, DataRowsReachTheLastStoredRow) {
+    auto rows = [](std::initializer_list<int> numbers) {
+        RowList out;
+        for (int n : numbers) {
+            SegmentRow r;
+            r.row = n;
+            out.push_back(r);
+        }
+        return out;
+    };
+    const struct {
+        int setting;
+        RowList rows;
+        int expected;
+    } cases[] = {
+        {200, {}, 200},
+        {200, rows({3, 150}), 200},
+        {200, rows({300, 12}), 300},
+        {10, rows({11}), 11},
+        {200, rows({2000}), 2000},
+        {200, rows({2500}), kMaxGridRows},
+        {2000, rows({5}), 2000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridDataRows(c.setting, c.rows), c.expected) << c.setting;
+}
+
 TEST(GridLayout, RowsFromGridKeepRowNumbersAndUpperCase) {
     // Grid of 20 rows, 4 columns; row 15 holds "a1","","2.5".
     auto cell = [](int r, int c) -> std::string {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -207,6 +208,59 @@ private slots:
         QCOMPARE(f.Panes().ShownId(), 0);
         QCOMPARE(f.TopPane().FrontCode(), 1);
         QVERIFY(!f.LowerPaneShown());
+    }
+
+    // A sizing warning comes after a successful computation, over the
+    // result; a clean computation shows nothing.
+    void ComputeWarningFollowsTheResult() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        auto& p = f.Project();
+        CDorunView& v = f.TreePane();
+        v.OnAddSystem(201);
+        const int raw = p.CurrentId();
+        CSegmentGrid& g = f.GridPane().Grid();
+        // 0.12 x 2.5 x sqrt(1000000) + 1.0 = 301 l/s cannot flow in a horizontal DN315.
+        const char* cells[] = {"1", "2", "1000000", "315", "", "1.0", "2.5", "1"};
+        for (int c = 1; c <= 8; ++c) g.SetItemText(1, c, QString::fromLatin1(cells[c - 1]));
+        v.OnCompute();
+        const int result = p.CurrentId();
+        QVERIFY(result != raw);
+        QCOMPARE(f.Panes().ShownId(), result);
+        QCOMPARE(g.GetItemText(1, 6), QStringLiteral("Error"));
+        QCOMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].caption, QStringLiteral("警告"));
+        QCOMPARE(prompts.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(prompts.messages[0].text,
+                 QStringLiteral("第1行: 在管径 =315 下设计流量已大于管道最大流量!请重设管径!"));
+
+        v.Tree().setCurrentItem(v.ItemOf(raw));
+        g.SetItemText(1, 3, QStringLiteral("10"));
+        v.OnCompute();
+        QVERIFY(p.CurrentId() != result);
+        QCOMPARE(prompts.messages.size(), size_t{1});
+    }
+
+    // A label the narrow pane cuts off shows in full as a tool tip.
+    void CutOffLabelsHaveTheirToolTip() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        CDorunView& v = f.TreePane();
+        v.OnAddSystem(201);
+        QTreeWidgetItem* item = v.ItemOf(f.Project().CurrentId());
+        const QString name = QStringLiteral("三号楼地下车库及设备用房污水系统(含集水坑排出管)");
+        item->setText(0, name);
+        f.MainSplitter().setSizes({150, 900});
+        ProjectTreeCtrl& tree = v.Tree();
+        tree.scrollToItem(item);
+        const QRect r = tree.visualItemRect(item);
+        QCOMPARE(tree.CutOffLabel(QPoint(std::max(0, r.left()) + 2, r.center().y())), name);
+        QTreeWidgetItem* raw = v.CategoryItem(TreeItemKind::CategoryRaw);
+        const QRect c = tree.visualItemRect(raw);
+        QCOMPARE(tree.CutOffLabel(QPoint(std::max(0, c.left()) + 2, c.center().y())), QString());
     }
 
     void ComputeReplacesAfterRenameInReplaceMode() {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "test_data.h"
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(small.GridPane().Grid().GetRowCount(), 11);
     }
 
-    void RowsBeyondASmallerGridAreKept() {
+    void RowsBeyondASmallerGridAreShownAndKept() {
         RecordingPrompts prompts;
         CMainFrame f;
         auto& p = f.Project();
@@ -200,13 +201,97 @@ private slots:
         vexal::InterfaceSettings s = f.Settings().interface;
         s.rowNumber = 20;
         f.ApplyInterfaceSettings(s);
-        QCOMPARE(f.GridPane().Grid().GetRowCount(), 21);
-        Type(f.GridPane().Grid(), 2, 1, "n");
+        // The grid reaches down to the stored row, which is computed too.
+        CSegmentGrid& g = f.GridPane().Grid();
+        QCOMPARE(g.GetRowCount(), 151);
+        QCOMPARE(g.GetItemText(150, 1), QStringLiteral("Z9"));
+        Type(g, 2, 1, "n");
         QVERIFY(f.Panes().TakeFromForm(*p.Find(id)->data));
         const vexal::RowList& rows = p.Find(id)->data->m_inputRows;
         QCOMPARE(rows.size(), size_t{2});
         QCOMPARE(rows[1].row, 150);
         QCOMPARE(QString::fromStdString(rows[1].cells[1]), QStringLiteral("Z9"));
+        // A new system of the same settings has 20 rows.
+        f.TreePane().OnAddSystem(401);
+        QCOMPARE(g.GetRowCount(), 21);
+    }
+
+    void RowThreeHundredUnderTwoHundredRows() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        QCOMPARE(f.Settings().interface.rowNumber, 200);
+        auto& p = f.Project();
+        f.TreePane().OnAddSystem(401);
+        const int id = p.CurrentId();
+        vexal::SegmentRow r;
+        r.row = 300;
+        r.cells[1] = "A";
+        r.cells[2] = "B";
+        p.Find(id)->data->m_inputRows = {r};
+        f.Panes().Show(id);
+        CSegmentGrid& g = f.GridPane().Grid();
+        QCOMPARE(g.GetRowCount(), 301);
+        QCOMPARE(g.GetItemText(300, 1), QStringLiteral("A"));
+        QCOMPARE(g.model()->headerData(299, Qt::Vertical).toString(), QStringLiteral("300"));
+        // The user can reach it: Ctrl+End goes there.
+        g.setFocus();
+        g.setCurrentIndex(g.Model().index(0, 0));
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(g.FocusRow(), 300);
+        // A row number beyond the largest grid is kept, but the grid stops at 2000.
+        r.row = 2500;
+        p.Find(id)->data->m_inputRows = {r};
+        f.Panes().Show(id);
+        QCOMPARE(g.GetRowCount(), vexal::kMaxGridRows + 1);
+        QVERIFY(!f.Panes().TakeFromForm(*p.Find(id)->data));
+        QCOMPARE(p.Find(id)->data->m_inputRows.front().row, 2500);
+    }
+
+    // Ctrl+End in one system, then another system: that one starts at its
+    // top; the same system shown again (new settings) stays where it was.
+    void EachSystemStartsAtItsTop() {
+        TemporarySettings::Set("InterfaceSet/IS_RowNumber", 2000);
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto& p = f.Project();
+        f.TreePane().OnAddSystem(401);
+        const int first = p.CurrentId();
+        f.TreePane().OnAddSystem(201);
+        const int second = p.CurrentId();
+        CSegmentGrid& g = f.GridPane().Grid();
+        auto toEnd = [&] {
+            g.setFocus();
+            g.setCurrentIndex(g.Model().index(0, 0));
+            QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(g.FocusRow(), 2000);
+            QVERIFY(g.verticalScrollBar()->value() > 0);
+        };
+        toEnd();
+        f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(first));
+        QCOMPARE(f.Panes().ShownId(), first);
+        QCOMPARE(g.verticalScrollBar()->value(), 0);
+        QCOMPARE(g.horizontalScrollBar()->value(), 0);
+        QCOMPARE(g.FocusRow(), 0);
+        QVERIFY(!g.SelectedRange());
+        QVERIFY(g.rowViewportPosition(0) == 0);  // row 1 is in sight
+
+        toEnd();
+        const int scrolled = g.verticalScrollBar()->value();
+        vexal::InterfaceSettings s = f.Settings().interface;
+        s.gridWidth = 70;
+        f.ApplyInterfaceSettings(s);
+        QCOMPARE(f.Panes().ShownId(), first);
+        QCOMPARE(g.FocusRow(), 2000);
+        // Within a row: the new layout may add or drop a scroll bar.
+        QVERIFY(qAbs(g.verticalScrollBar()->value() - scrolled) <= 1);
+        QVERIFY(g.viewport()->rect().intersects(g.visualRect(g.currentIndex())));
+
+        f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(second));
+        QCOMPARE(g.verticalScrollBar()->value(), 0);
+        QCOMPARE(g.FocusRow(), 0);
     }
 
     void EditingACopyIsUndoneAtOnce() {
@@ -292,6 +377,33 @@ private slots:
         emit material->activated(0);
         QCOMPARE(d.m_strMaterial, std::string("排水铸铁管"));
         QVERIFY(p.IsModified());
+    }
+
+    // A material the family's list does not hold shows as the first item
+    // (never a blank list) and is kept as that item when stored.
+    void MaterialOutsideTheListShowsTheFirstItem() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        auto& p = f.Project();
+        for (int base : {201, 401, 341, 141}) {
+            f.TreePane().OnAddSystem(base);
+            const int id = p.CurrentId();
+            vexal::CManageData& d = *p.Find(id)->data;
+            d.m_strMaterial = "双壁波纹管";
+            d.AfterRead();
+            f.Panes().Show(id);
+            CFamilyFormView* form = f.TopPane().ExistingForm(base);
+            QVERIFY(form);
+            auto* material = qobject_cast<QComboBox*>(form->FieldWidget("strMaterial"));
+            QVERIFY(material);
+            QCOMPARE(material->currentIndex(), 0);
+            QVERIFY(!material->currentText().isEmpty());
+            p.SetModified(false);
+            QVERIFY(f.Panes().TakeFromForm(d));
+            QCOMPARE(QString::fromStdString(d.m_strMaterial), material->itemText(0));
+            QVERIFY(!f.Panes().TakeFromForm(d));  // nothing more to store
+        }
     }
 
     void UncheckedTextIsCheckedWhenStored() {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +17,7 @@
 #include "app/about_dlg.h"
 #include "app/splash_wnd.h"
 #include "app/startup.h"
+#include "workspace/commands.h"
 #include "project/form_description.h"
 #include "ui_test_support.h"
 #include "workspace/dorun_view.h"
@@ -165,9 +169,10 @@ private slots:
         prompts.answers = {QMessageBox::Yes};
         QVERIFY(!f.close());
         QVERIFY(f.isVisible());
-        QCOMPARE(prompts.filters.back(), QStringLiteral("Vexal文件(*.VXl)"));
-        QCOMPARE(prompts.defaultNames.back(), QStringLiteral("无标题.VXl"));
-        QCOMPARE(prompts.suffixes.back(), QStringLiteral("VXl"));
+        // Saved in lower case: Linux names are case sensitive.
+        QCOMPARE(prompts.filters.back(), QStringLiteral("Vexal文件(*.vxl)"));
+        QCOMPARE(prompts.defaultNames.back(), QStringLiteral("无标题.vxl"));
+        QCOMPARE(prompts.suffixes.back(), QStringLiteral("vxl"));
         // Yes with a name saves and closes.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("项目.VXl"));
@@ -313,6 +318,38 @@ private slots:
         QVERIFY(!SplashWnd::Picture().isNull());
         QTest::keyClick(&f, Qt::Key_A);  // any key closes it, and is swallowed
         QTRY_VERIFY(!SplashWnd::Current());
+    }
+
+    // Small things: the add-or-replace switch shows its state in the menus,
+    // a message box is wide enough for its caption, and a project saved
+    // with an upper-case extension opens.
+    void SmallThings() {
+        CMainFrame f;
+        f.show();
+        QAction* replace = f.Action(vexal::cmd::AddReplace);
+        QVERIFY(replace->isCheckable());
+        QVERIFY2(!replace->isIconVisibleInMenu(), "the check mark, not the icon, stands in the menu");
+        QVERIFY(!replace->icon().isNull());  // the tool bar keeps its button
+
+        int width = 0;
+        QTimer::singleShot(200, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                width = box->width();
+                box->accept();
+            }
+        });
+        const QString caption = QStringLiteral("溪岚辅助计算(给排水) V1.21");
+        Prompts().Message(&f, QMessageBox::Warning, caption, QStringLiteral("好"), QMessageBox::Ok);
+        QVERIFY(width >= QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 100);
+
+        RecordingPrompts prompts;
+        QTemporaryDir dir;
+        const QString upper = dir.filePath(QStringLiteral("旧项目.VXL"));
+        f.TreePane().OnAddSystem(201);
+        prompts.fileNames = {upper};
+        QVERIFY(f.SaveAs());
+        QVERIFY(f.OpenFile(upper));
+        QCOMPARE(f.Project().Nodes().size(), size_t{1});
     }
 };
 

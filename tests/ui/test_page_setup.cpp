@@ -14,6 +14,7 @@
 
 #include "print/font_name_combo.h"
 #include "print/length_field_edit.h"
+#include "print/print_font.h"
 #include "print/page_settings_store.h"
 #include "print/page_setup_sheet.h"
 #include "ui_test_support.h"
@@ -222,6 +223,29 @@ private slots:
         QVERIFY(fixed->isEnabled());
     }
 
+    // "装订线:" stands beside the taller binding-position box: its field and
+    // spin buttons stay centred on its label like those of the other rows.
+    void BindingFieldLinesUpWithItsLabel() {
+        CPageSet sheet{vexal::PageSettings{}};
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        for (const char* name : {"上边距:", "装订线:"}) {
+            QWidget* edit = sheet.Field(QString::fromUtf8(name));
+            QVERIFY(edit);
+            QLabel* label = nullptr;
+            for (QLabel* l : sheet.findChildren<QLabel*>())
+                if (l->buddy() == edit) label = l;
+            QVERIFY(label);
+            auto centre = [&](QWidget* w) { return w->mapTo(&sheet, w->rect().center()).y(); };
+            QVERIFY2(qAbs(centre(label) - centre(edit)) <= 2, name);
+            auto* spin = edit->parentWidget()->findChild<SpinButton*>();
+            QVERIFY(spin);
+            QVERIFY2(qAbs(centre(spin) - centre(edit)) <= 2, name);
+            QVERIFY2(spin->height() <= edit->height(), name);  // the arrows stay together
+            QCOMPARE(edit->height(), sheet.Field(QStringLiteral("上边距:"))->height());
+        }
+    }
+
     void FontListHoldsTheChineseFamilies() {
         FontNameCombo combo;
         QStringList items;
@@ -232,7 +256,8 @@ private slots:
                 QVERIFY2(items.contains(f), qPrintable(f));
         for (const QString& item : items) {
             QVERIFY(!item.startsWith(QLatin1Char('@')));
-            if (item != QStringLiteral("宋体"))
+            // The face names drawn by a stand-in are no installed family.
+            if (vexal::print::StandInFor(item).isEmpty())
                 QVERIFY2(QFontDatabase::writingSystems(item).contains(QFontDatabase::SimplifiedChinese),
                          qPrintable(item));
         }

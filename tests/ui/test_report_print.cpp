@@ -1,12 +1,16 @@
 // Printing from the main window: the commands follow the print list, the
 // tree labels become the printed names, and the painter fills a QPrinter
 // (here a PDF) page by page within the chosen range.
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -51,6 +55,21 @@ int PrintCopyWithRows(CMainFrame& f, int rows) {
         d.Rows().push_back(row);
     }
     return f.Project().CurrentId();
+}
+
+// Page 1 of the painter's report laid out on an A4 sheet at `dpi`, drawn
+// into an image of the sheet; null when the layout failed.
+QImage FirstPage(vexal::print::ReportPainter& painter, int dpi) {
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("page.pdf")));
+    writer.setResolution(dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    if (!painter.Layout(writer).empty()) return {};
+    QImage page(writer.width(), writer.height(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    painter.PaintPage(p, 1);
+    return page;
 }
 
 }  // namespace
@@ -149,18 +168,8 @@ private slots:
         sys.lastRow = 1;
         job.systems = {sys};
         vexal::print::ReportPainter painter(job);
-        QTemporaryDir dir;
-        QPdfWriter writer(dir.filePath(QStringLiteral("cells.pdf")));
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QCOMPARE(painter.Layout(writer), std::string());
-
-        QImage page(writer.width(), writer.height(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        {
-            QPainter p(&page);
-            painter.PaintPage(p, 1);
-        }
+        const QImage page = FirstPage(painter, 300);
+        QVERIFY(!page.isNull());
         const vexal::PrintGeometry& g = painter.Geometry();
         const auto pieces = vexal::PiecesOfPage(g, painter.Pages(), 1);
         QCOMPARE(pieces.size(), size_t{1});
@@ -179,6 +188,58 @@ private slots:
         // The caption's third line stays above row 1 of column 3.
         QVERIFY(inked(g.left + 2 * g.cw + m, top + m, g.left + 3 * g.cw - m, row1 - m));
         QVERIFY(!inked(g.left + 2 * g.cw + m, row1 + m, g.left + 3 * g.cw - m, row1 + g.rh - m));
+    }
+
+    // The cold-water heading at the default margins: no ink right of the
+    // printable width, with the print font's real metrics.
+    void HeadingStaysInsideTheRightMargin() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        PrintCopyWithRows(f, 3);
+        const vexal::PageSettings s = f.Settings().page;
+        QCOMPARE(s.leftMargin, 3.2);
+        vexal::print::ReportPainter painter(vexal::print::MakeReportJob(f.Project(), s));
+        const QImage page = FirstPage(painter, 150);
+        QVERIFY(!page.isNull());
+        const vexal::PrintGeometry& g = painter.Geometry();
+        int inkLeft = page.width(), inkRight = -1;
+        for (int y = g.top; y < g.top + g.ph; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 160) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        QVERIFY(inkRight > g.left + g.pw / 2);  // something was drawn across
+        QVERIFY2(inkRight <= g.left + g.pw + 1,
+                 qPrintable(QStringLiteral("ink %1 px past the margin").arg(inkRight - g.left - g.pw)));
+        QVERIFY(inkLeft >= g.left - 1);
+        // Every heading item was drawn.
+        QVERIFY(painter.Pages().systems.size() == 1);
+    }
+
+    void PreviewOpensOnTheWholeScreen() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        PrintCopyWithRows(f, 3);
+        bool seen = false;
+        Qt::WindowStates state;
+        QRect geometry;
+        QTimer::singleShot(300, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            seen = true;
+            state = preview->windowState();
+            geometry = preview->geometry();
+            preview->reject();
+        });
+        QVERIFY(Enabled(f, vexal::cmd::FilePrintPreview));
+        f.Action(vexal::cmd::FilePrintPreview)->trigger();
+        QVERIFY(seen);
+        QVERIFY(state & Qt::WindowMaximized);
+        const QRect screen = f.screen()->availableGeometry();
+        QVERIFY2(geometry.width() >= screen.width() * 9 / 10,
+                 qPrintable(QStringLiteral("%1 wide").arg(geometry.width())));
     }
 
     void LayoutErrorIsReported() {

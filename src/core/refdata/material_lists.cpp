@@ -58,4 +58,9 @@ int IndexOf(std::span<const std::string_view> list, std::string_view name) {
     return 0;
 }
 
+std::string_view ListMaterial(std::span<const std::string_view> list, std::string_view name) {
+    if (list.empty()) return name;
+    return list[static_cast<size_t>(IndexOf(list, name))];
+}
+
 }  // namespace vexal::materials

@@ -21,4 +21,10 @@ std::span<const std::string_view> DrainageTool();    // 6 items
 // Position of `name` in `list` by exact comparison; 0 when absent.
 int IndexOf(std::span<const std::string_view> list, std::string_view name);
 
+// The material a system of a family shows and computes with: `name` when the
+// family's list holds it, otherwise the list's first item (a name from an
+// older file, another edition or a hand-edited record). One rule for the
+// form and the calculation, so what is computed is what is shown.
+std::string_view ListMaterial(std::span<const std::string_view> list, std::string_view name);
+
 }  // namespace vexal::materials

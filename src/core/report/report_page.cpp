@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "report/heading_fit.h"
+
 namespace vexal {
 namespace {
 
@@ -41,11 +43,18 @@ int Pixels(double v) {
 void DrawHeading(const PrintGeometry& g, const ReportSystem& system, int y,
                  std::vector<DrawOp>& out) {
     const int pitch = g.fh + g.s + 1;
+    // An item ends where the next one begins, and every item at the
+    // printable width, so none is drawn over another or past the margin.
+    const int lineEnd = g.pw > 0 ? std::min(60 * g.fh, g.pw) : 60 * g.fh;
     for (size_t i = 0; i < system.lines.size(); ++i) {
         const int top = y + static_cast<int>(i) * pitch;
-        for (const ReportItem& item : system.lines[i])
-            out.push_back(Text(item.offset * g.fh, top, 60 * g.fh, top + g.fh + 1, item.text,
+        const ReportLine& line = system.lines[i];
+        for (size_t k = 0; k < line.size(); ++k) {
+            const int left = line[k].offset * g.fh;
+            const int right = k + 1 < line.size() ? std::min(line[k + 1].offset * g.fh, lineEnd) : lineEnd;
+            out.push_back(Text(left, top, std::max(left, right), top + g.fh + 1, line[k].text,
                                HAlign::Left, true, true));
+        }
     }
 }
 
@@ -53,16 +62,21 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
               int lastRow, std::vector<DrawOp>& out) {
     const int n = system.columnCount;
     const int rows = std::max(0, lastRow - firstRow) + 2;  // B, with the two header rows
-    const int width = g.cw * (n - 1);
+    const std::vector<int> widths = GridColumnWidths(g, system);
+    // x[j]: the left edge of printed column j + 1; x[n - 1] the grid's right edge.
+    std::vector<int> x(static_cast<size_t>(std::max(1, n)), 0);
+    for (size_t j = 1; j < x.size(); ++j) x[j] = x[j - 1] + widths[j - 1];
+    const int width = x.back();
     // Column 0 (row numbers) is not printed: n lines bound the n - 1 columns.
-    for (int j = 0; j < n; ++j) out.push_back(Line(j * g.cw, y, j * g.cw, y + rows * g.rh));
+    for (int j = 0; j < n; ++j)
+        out.push_back(Line(x[static_cast<size_t>(j)], y, x[static_cast<size_t>(j)], y + rows * g.rh));
     // No line at i = 1: the header cells are two rows high.
     for (int i = 0; i <= rows; ++i)
         if (i != 1) out.push_back(Line(0, y + i * g.rh, width, y + i * g.rh));
     for (int c = 1; c < n && static_cast<size_t>(c) <= system.captions.size(); ++c)
-        out.push_back(Text((c - 1) * g.cw, y + Pixels(0.4 * g.rh), c * g.cw, y + 2 * g.rh,
-                           system.captions[static_cast<size_t>(c - 1)], HAlign::Center, false,
-                           false));
+        out.push_back(Text(x[static_cast<size_t>(c - 1)], y + Pixels(0.4 * g.rh), x[static_cast<size_t>(c)],
+                           y + 2 * g.rh, system.captions[static_cast<size_t>(c - 1)], HAlign::Center,
+                           false, false));
     auto it = std::upper_bound(system.rows.begin(), system.rows.end(), firstRow,
                                [](int row, const SegmentRow& r) { return row < r.row; });
     for (; it != system.rows.end() && it->row <= lastRow; ++it) {
@@ -70,16 +84,87 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
         for (int c = 1; c < n && c < SegmentRow::kMaxColumns; ++c) {
             const std::string& cell = it->cells[static_cast<size_t>(c)];
             if (cell.empty()) continue;
-            out.push_back(Text((c - 1) * g.cw, top, c * g.cw, top + g.rh, cell, HAlign::Center,
-                               true, true));
+            out.push_back(Text(x[static_cast<size_t>(c - 1)], top, x[static_cast<size_t>(c)], top + g.rh,
+                               cell, HAlign::Center, true, true));
         }
     }
 }
 
-PrintGeometry GridGeometry(const PrintGeometry& g, const ReportSystem& system) {
-    PrintGeometry out = g;
-    const long long columns = std::max(1, system.columnCount - 1);
-    if (g.pw > 0 && columns * g.cw > g.pw) out.cw = static_cast<int>(g.pw / columns);
+namespace {
+
+// The narrowest width at which `caption` stays readable in its header cell:
+// wrapped to that width, its lines fit the cell at kMinCaptionPoints or more.
+int CaptionNeed(const PrintGeometry& g, const std::string& caption) {
+    if (g.fh <= 0) return 0;
+    std::vector<double> paragraphs;  // pixel widths of the caption's lines
+    size_t start = 0;
+    while (start <= caption.size()) {
+        const size_t end = std::min(caption.find('\n', start), caption.size());
+        paragraphs.push_back(HeadingTextWidth(std::string_view(caption).substr(start, end - start)) * g.fh);
+        start = end + 1;
+    }
+    const double height = 1.6 * g.rh;                      // the caption's rectangle
+    const double minPitch = g.yPerCM * kMinCaptionPoints * 2.54 / 72.0;
+    const int maxLines = std::max(1, static_cast<int>(height / std::max(1.0, minPitch)));
+    auto lines = [&](double w) {
+        int total = 0;
+        for (double p : paragraphs) total += std::max(1, static_cast<int>(std::ceil(p / w - 1e-9)));
+        return total;
+    };
+    double widest = 1;
+    for (double p : paragraphs) widest = std::max(widest, p);
+    if (lines(widest) > maxLines) return static_cast<int>(std::ceil(widest));
+    // The widths at which a line takes one more or one fewer wrap, narrowest first.
+    std::vector<double> candidates;
+    for (double p : paragraphs)
+        for (int m = 1; m <= maxLines; ++m) candidates.push_back(p / m);
+    std::sort(candidates.begin(), candidates.end());
+    for (double w : candidates)
+        if (w >= 1 && lines(w) <= maxLines) return static_cast<int>(std::ceil(w));
+    return static_cast<int>(std::ceil(widest));
+}
+
+}  // namespace
+
+std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& system) {
+    const int columns = std::max(1, system.columnCount - 1);
+    std::vector<int> widths(static_cast<size_t>(columns), g.cw);
+    if (g.pw <= 0 || static_cast<long long>(columns) * g.cw <= g.pw) return widths;
+    std::vector<int> need(widths.size(), 0);
+    for (size_t c = 0; c < need.size() && c < system.captions.size(); ++c)
+        need[c] = std::min(g.cw, CaptionNeed(g, system.captions[c]));
+    // Columns whose captions need more than an even share keep their need;
+    // the rest share what is left. Each pass fixes at least one more column.
+    std::vector<bool> fixed(widths.size(), false);
+    long long used = 0;
+    int share = g.pw / columns;
+    for (int pass = 0; pass < columns; ++pass) {
+        int others = 0;
+        for (bool f : fixed) others += f ? 0 : 1;
+        share = others > 0 ? static_cast<int>((g.pw - used) / others) : 0;
+        bool more = false;
+        for (size_t c = 0; c < need.size(); ++c) {
+            if (fixed[c] || need[c] <= share) continue;
+            fixed[c] = true;
+            used += need[c];
+            more = true;
+        }
+        if (!more) break;
+    }
+    if (used > g.pw || share < 0) {
+        std::fill(widths.begin(), widths.end(), g.pw / columns);  // no room to favour any
+        return widths;
+    }
+    for (size_t c = 0; c < widths.size(); ++c) widths[c] = fixed[c] ? need[c] : share;
+    return widths;
+}
+
+std::vector<ReportSystem> FitPrintedHeadings(const PrintGeometry& g,
+                                             std::span<const ReportSystem> systems) {
+    std::vector<ReportSystem> out(systems.begin(), systems.end());
+    if (g.fh <= 0 || g.pw <= 0) return out;
+    const double width = static_cast<double>(g.pw) / g.fh;
+    for (ReportSystem& s : out) s.lines = FitHeadingLines(s.lines, width);
     return out;
 }
 
@@ -116,8 +201,7 @@ std::vector<DrawOp> DrawReportPage(const PrintGeometry& g, const PageSettings& s
         if (piece.system >= systems.size()) break;
         const ReportSystem& system = systems[piece.system];
         if (piece.heading) DrawHeading(g, system, piece.headingY, out);
-        DrawGrid(GridGeometry(g, system), system, piece.gridY, piece.firstRow, piece.lastRow,
-                 out);
+        DrawGrid(g, system, piece.gridY, piece.firstRow, piece.lastRow, out);
     }
     return out;
 }

@@ -32,7 +32,9 @@ struct PageDecor {
 };
 
 // The heading lines at `y`: line i at y + i x (FH + S + 1), FH + 1 high, each
-// item from its offset (in font heights) to 60 font heights.
+// item from its offset (in font heights) to the next item's offset, the last
+// to 60 font heights or the printable width, whichever is less. The lines are
+// expected to have been fitted to the width (FitPrintedHeadings).
 void DrawHeading(const PrintGeometry& g, const ReportSystem& system, int y,
                  std::vector<DrawOp>& out);
 
@@ -40,10 +42,20 @@ void DrawHeading(const PrintGeometry& g, const ReportSystem& system, int y,
 void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int firstRow,
               int lastRow, std::vector<DrawOp>& out);
 
-// The geometry a system's grid is drawn with: a grid wider than the
-// printable width gets narrower columns, so that at the default 3.2 cm
-// margins a wide result grid does not run off the paper.
-PrintGeometry GridGeometry(const PrintGeometry& g, const ReportSystem& system);
+// The systems as printed with this geometry: their heading lines fitted to
+// the printable width (FitHeadingLines), so the layout counts the lines that
+// are drawn.
+std::vector<ReportSystem> FitPrintedHeadings(const PrintGeometry& g,
+                                             std::span<const ReportSystem> systems);
+
+// The widths of the printed columns 1..n-1 of a system's grid. A grid that
+// fits the printable width keeps the column width of the settings. A wider
+// one is narrowed, but a column whose caption would otherwise be shrunk
+// below a readable size (kMinCaptionPoints: a caption whose lines do not
+// fit the two header rows is drawn smaller) keeps the width it needs, up to
+// the settings' width, and the other columns share what is left.
+inline constexpr double kMinCaptionPoints = 7.0;
+std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& system);
 
 void DrawPageHeader(const PrintGeometry& g, const PageSettings& s, const std::string& text,
                     std::vector<DrawOp>& out);

@@ -80,6 +80,8 @@ inline constexpr const char* kPrintMenuText = "打印系统";
 inline constexpr const char* kPrintPopupText = "打印";
 inline constexpr const char* kAddReplaceText = "增加替换";
 inline constexpr const char* kDeleteCaption = "警告";
+// Caption of a sizing warning a computation leaves (the result is produced).
+inline constexpr const char* kComputeWarningCaption = "警告";
 
 // The print-all and delete-all commands of one family folder.
 struct FolderCommands {

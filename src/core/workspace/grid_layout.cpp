@@ -12,6 +12,12 @@ int GridDataColumnWidth(int paneWidth, int columns, int minWidth) {
     return std::max(minWidth, shared);
 }
 
+int GridDataRows(int rowNumber, const RowList& rows) {
+    int last = 0;
+    for (const SegmentRow& r : rows) last = std::max(last, r.row);
+    return std::max(rowNumber, std::min(last, kMaxGridRows));
+}
+
 std::string RowNumberText(int row) { return Format("%3d", row); }
 
 RowList RowsFromGrid(int gridRows, int columns,

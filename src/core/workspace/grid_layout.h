@@ -13,6 +13,14 @@ namespace vexal {
 // shared out, but never below `minWidth` (IS_GridWidth).
 int GridDataColumnWidth(int paneWidth, int columns, int minWidth);
 
+// The most data rows a grid has (the largest "IS_RowNumber").
+inline constexpr int kMaxGridRows = 2000;
+
+// Data rows of a system's grid: the configured count, or more when a stored
+// row lies further down (up to kMaxGridRows), so no row that is computed and
+// named in messages is out of the user's sight.
+int GridDataRows(int rowNumber, const RowList& rows);
+
 // The text of a row-number cell ("%3d").
 std::string RowNumberText(int row);
 

@@ -7,8 +7,10 @@
 
 #include "app/app_settings.h"
 #include "app/icons.h"
+#include "app/localisation.h"
 #include "app/splash_wnd.h"
 #include "app/startup.h"
+#include "print/print_font.h"
 #include "workspace/main_frame.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QString::fromUtf8(vexal::kSettingsOrganisation));
     QApplication::setApplicationName(QString::fromUtf8(vexal::kSettingsApplication));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallQtChinese(app);
+    vexal::print::InstallFontSubstitutions();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

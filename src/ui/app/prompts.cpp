@@ -1,6 +1,9 @@
 #include "app/prompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 #include "app/app_settings.h"
 
@@ -25,6 +28,14 @@ QMessageBox::StandardButton DialogPrompts::Message(QWidget* parent, QMessageBox:
                                                    const QString& caption, const QString& text,
                                                    QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, caption, text, buttons, parent);
+    // A short text makes a narrow box whose title bar cuts the caption off:
+    // the box is made wide enough for the caption and the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        const int width = title.horizontalAdvance(caption) + 160;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

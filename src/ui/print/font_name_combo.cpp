@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,23 @@
 
 namespace {
 constexpr int kPreviewPixels = 28;
+
+// The open list marks the names drawn with a stand-in face.
+class MarkedNameDelegate : public QStyledItemDelegate {
+public:
+    MarkedNameDelegate(const FontNameCombo* combo, QObject* parent)
+        : QStyledItemDelegate(parent), combo_(combo) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = combo_->ListText(index.row());
+    }
+
+private:
+    const FontNameCombo* combo_;
+};
+
 constexpr int kPreviewPadding = 8;
 constexpr int kPreviewInterval = 250;  // ms
 }  // namespace
@@ -18,9 +36,20 @@ constexpr int kPreviewInterval = 250;  // ms
 FontNameCombo::FontNameCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    addItems(vexal::print::ChineseFontFamilies());
+    // The face names of the other platform come first where a stand-in
+    // draws them; a stored name this system lacks is added by SetName.
+    addItems(vexal::print::SubstitutedFaceNames());
+    for (const QString& f : vexal::print::ChineseFontFamilies())
+        if (findText(f, Qt::MatchExactly) < 0) addItem(f);
     const QString face = QString::fromUtf8(vexal::print::kDefaultFaceName);
     if (findText(face, Qt::MatchExactly) < 0) insertItem(0, face);
+    for (int i = 0; i < count(); ++i) {
+        const QString standIn = vexal::print::StandInFor(itemText(i));
+        if (standIn.isEmpty()) continue;
+        setItemData(i, standIn, kStandInRole);
+        setItemData(i, ListText(i), Qt::ToolTipRole);
+    }
+    view()->setItemDelegate(new MarkedNameDelegate(this, this));
     preview_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
     preview_->setObjectName(QStringLiteral("fontPreview"));
     preview_->setAlignment(Qt::AlignCenter);
@@ -33,6 +62,12 @@ FontNameCombo::FontNameCombo(QWidget* parent) : QComboBox(parent) {
     connect(lineEdit(), &QLineEdit::editingFinished, this, &FontNameCombo::AcceptTyped);
 }
 
+QString FontNameCombo::ListText(int index) const {
+    const QString standIn = itemData(index, kStandInRole).toString();
+    if (standIn.isEmpty()) return itemText(index);
+    return QStringLiteral("%1 (替代字体: %2)").arg(itemText(index), standIn);
+}
+
 QStringList FontNameCombo::Names() const {
     QStringList names;
     for (int i = 0; i < count(); ++i) names << itemText(i);
@@ -40,7 +75,11 @@ QStringList FontNameCombo::Names() const {
 }
 
 void FontNameCombo::SetName(const QString& name) {
-    if (!name.isEmpty() && findText(name, Qt::MatchExactly) < 0) insertItem(0, name);
+    if (!name.isEmpty() && findText(name, Qt::MatchExactly) < 0) {
+        insertItem(0, name);
+        const QString standIn = vexal::print::StandInFor(name);
+        if (!standIn.isEmpty()) setItemData(0, standIn, kStandInRole);
+    }
     accepted_ = name;
     const int index = findText(name, Qt::MatchExactly);
     if (index >= 0) setCurrentIndex(index);

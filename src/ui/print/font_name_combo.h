@@ -21,6 +21,11 @@ public:
     // Takes the typed text if it is a listed name, else restores the previous one.
     void AcceptTyped();
 
+    // The text the open list shows for entry `index`: a face name this
+    // system draws with another face says which.
+    QString ListText(int index) const;
+    static constexpr int kStandInRole = Qt::UserRole + 1;
+
     QLabel* Preview() const { return preview_; }
     // The timer's work: the preview follows the highlighted entry.
     void UpdatePreview();

@@ -29,6 +29,8 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
         b->setFocusPolicy(Qt::NoFocus);
         column->addWidget(b);
     }
+    // The two arrows stay together beside their field, however high the row.
+    setFixedSize(16, 22);
     connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
 }

@@ -54,8 +54,11 @@ QString PageSheetPage::Caption() const { return Q(vexal::PageSetupCaption(which_
 LengthFieldEdit* PageSheetPage::AddField(QGridLayout* grid, const char* key, int row, int column) {
     const vexal::LengthField* field = vexal::FindLengthField(key);
     auto* edit = new LengthFieldEdit(*field, this);
-    grid->addWidget(Label(field->label, edit->Edit(), this), row, column, Qt::AlignRight);
-    grid->addWidget(edit, row, column + 1);
+    grid->addWidget(Label(field->label, edit->Edit(), this), row, column,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    // Centred in its row like the label, also where a taller neighbour (the
+    // binding-position box beside "装订线:") makes the row higher.
+    grid->addWidget(edit, row, column + 1, Qt::AlignVCenter);
     fields_.push_back(edit);
     return edit;
 }

@@ -16,6 +16,38 @@ const char* const kSerifStandIns[] = {
     "Source Han Serif SC", "Noto Serif CJK TC",
 };
 
+// The face names of the other platform and the installed faces of the same
+// style, best first. 仿宋 is a Song face with Kai strokes: a Song face is
+// nearer than a Kai one.
+struct FaceStyle {
+    std::initializer_list<const char*> names;   // the first is the one the list shows
+    std::initializer_list<const char*> standIns;
+};
+const FaceStyle kFaceStyles[] = {
+    {{"宋体", "SimSun", "新宋体", "NSimSun"},
+     {"AR PL UMing CN", "AR PL SungtiL GB", "Noto Serif CJK SC", "Source Han Serif SC"}},
+    {{"黑体", "SimHei"}, {"Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei"}},
+    {{"仿宋", "FangSong", "仿宋_GB2312"},
+     {"AR PL UMing CN", "Noto Serif CJK SC", "Source Han Serif SC"}},
+    {{"楷体", "KaiTi", "楷体_GB2312"},
+     {"AR PL UKai CN", "AR PL KaitiM GB", "AR PL UMing CN", "Noto Serif CJK SC"}},
+};
+
+// The installed stand-ins of a style, best first.
+QStringList InstalledStandIns(const FaceStyle& style, const QStringList& installed) {
+    QStringList out;
+    for (const char* f : style.standIns)
+        if (installed.contains(QString::fromUtf8(f))) out << QString::fromUtf8(f);
+    return out;
+}
+
+const FaceStyle* StyleOf(const QString& name) {
+    for (const FaceStyle& style : kFaceStyles)
+        for (const char* n : style.names)
+            if (name == QString::fromUtf8(n)) return &style;
+    return nullptr;
+}
+
 }  // namespace
 
 QStringList ChineseFontFamilies() {
@@ -33,9 +65,42 @@ QStringList ChineseFontFamilies() {
     return out;
 }
 
+void InstallFontSubstitutions() {
+    const QStringList installed = QFontDatabase::families();
+    for (const FaceStyle& style : kFaceStyles) {
+        const QStringList standIns = InstalledStandIns(style, installed);
+        if (standIns.isEmpty()) continue;
+        for (const char* n : style.names) {
+            const QString name = QString::fromUtf8(n);
+            if (installed.contains(name)) continue;  // the real face is here
+            QFont::removeSubstitutions(name);
+            QFont::insertSubstitutions(name, standIns);
+        }
+    }
+}
+
+QString StandInFor(const QString& name) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(name)) return {};
+    const FaceStyle* style = StyleOf(name);
+    if (!style) return {};
+    return InstalledStandIns(*style, installed).value(0);
+}
+
+QStringList SubstitutedFaceNames() {
+    QStringList out;
+    for (const FaceStyle& style : kFaceStyles) {
+        const QString name = QString::fromUtf8(*style.names.begin());
+        if (!StandInFor(name).isEmpty()) out << name;
+    }
+    return out;
+}
+
 QString ResolveFontFamily(const QString& name) {
     const QStringList all = QFontDatabase::families();
     if (!name.isEmpty() && all.contains(name)) return name;
+    const QString standIn = StandInFor(name);
+    if (!standIn.isEmpty()) return standIn;
     for (const char* standIn : kSerifStandIns)
         if (all.contains(QString::fromUtf8(standIn))) return QString::fromUtf8(standIn);
     const QStringList chinese = ChineseFontFamilies();

@@ -15,8 +15,24 @@ inline constexpr const char* kDefaultFaceName = "宋体";
 // "@", in collation order.
 QStringList ChineseFontFamilies();
 
+// The Chinese face names of the other platform that settings and documents
+// carry ("宋体", "黑体", "仿宋", "楷体" and their Latin names) stand for
+// installed faces of the same style. Made known to Qt's font matching, so
+// the screen, the preview, PDF output and the font list all draw them with a
+// real face of that style. Call once at start-up.
+void InstallFontSubstitutions();
+
+// The installed family drawn in place of `name`, or "" when `name` is
+// installed itself or is none of the names above.
+QString StandInFor(const QString& name);
+
+// The face names above that stand for an installed face, in the order of
+// the list ("宋体", "黑体", "仿宋", "楷体").
+QStringList SubstitutedFaceNames();
+
 // The installed family that draws `name`: the name itself when installed,
-// otherwise (for "宋体", an unknown or an empty name) a Chinese serif family,
+// then its stand-in of the same style,
+// otherwise (an unknown or an empty name) a Chinese serif family,
 // then any family that can show Chinese.
 QString ResolveFontFamily(const QString& name);
 

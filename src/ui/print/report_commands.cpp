@@ -1,8 +1,10 @@
 #include "print/report_commands.h"
 
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTreeWidgetItem>
 
 #include "app/prompts.h"
@@ -60,6 +62,12 @@ void PrintReport(QWidget* parent, vexal::Project& project, const vexal::PageSett
                                  Prompts().Error(&preview, Q(e));
                              }
                          });
+        // The pages are read at a useful size: the whole screen, as the
+        // main window is (without a window manager "maximised" alone is
+        // not enough).
+        if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            preview.setGeometry(screen->availableGeometry());
+        preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
         preview.exec();
         return;
     }

@@ -98,8 +98,9 @@ ReportPainter::ReportPainter(ReportJob job) : job_(std::move(job)) {}
 std::string ReportPainter::Layout(QPagedPaintDevice& device) {
     geometry_ = ComputeGeometry(job_.settings, device.logicalDpiX(), device.logicalDpiY(),
                                 device.width(), device.height());
+    printed_ = FitPrintedHeadings(geometry_, job_.systems);
     std::vector<SystemExtent> extents;
-    for (const ReportSystem& s : job_.systems) extents.push_back(s.Extent());
+    for (const ReportSystem& s : printed_) extents.push_back(s.Extent());
     layout_ = LayoutReport(geometry_, extents);
     decor_ = MakePageDecor(job_.settings, job_.projectPath, QDate::currentDate());
     font_ = PrintFont(QString::fromStdString(job_.settings.printFontName), geometry_.fh);
@@ -167,7 +168,7 @@ void ReportPainter::DrawText(QPainter& painter, const DrawOp& op) const {
 
 void ReportPainter::PaintPage(QPainter& painter, int page) const {
     const std::vector<DrawOp> ops =
-        DrawReportPage(geometry_, job_.settings, layout_, job_.systems, decor_, page);
+        DrawReportPage(geometry_, job_.settings, layout_, printed_, decor_, page);
     painter.save();
     // (0, 0) is the top-left corner of the printable area; the page header
     // lies above it.

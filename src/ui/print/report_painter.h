@@ -63,6 +63,7 @@ private:
     void DrawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const;
 
     ReportJob job_;
+    std::vector<ReportSystem> printed_;  // the job's systems fitted to the last layout's page
     PrintGeometry geometry_;
     ReportLayout layout_;
     PageDecor decor_;

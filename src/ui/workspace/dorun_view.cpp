@@ -259,6 +259,7 @@ void CDorunView::OnAddSystem(int base) {
 void CDorunView::OnCompute() {
     tree_->setFocus();
     panes_.EndEdit();
+    const int source = project_.CurrentId();
     std::string error;
     const int id = project_.Compute(settings_.newOneCheck, error);
     if (!id) {
@@ -269,6 +270,11 @@ void CDorunView::OnCompute() {
     SyncItems();
     tree_->setCurrentItem(ItemOf(id));  // shows the result
     emit ProjectChanged();
+    // A sizing warning does not stop the computation: the result is shown
+    // first, then what to look at in it.
+    const vexal::SystemNode* computed = project_.Find(source);
+    const std::string warning = computed ? computed->data->ComputeWarning() : std::string();
+    if (!warning.empty()) Prompts().Warning(this, Q(vexal::kComputeWarningCaption), Q(warning));
 }
 
 void CDorunView::OnRename() {

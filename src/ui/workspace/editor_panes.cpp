@@ -37,18 +37,25 @@ QStringList EditorPanes::CaptionsOf(const vexal::CManageData& data) {
 void EditorPanes::Show(int id) {
     vexal::SystemNode* n = project_.Find(id);
     if (!n) return;
+    CSegmentGrid& grid = Grid();
+    // The same system shown again (new settings, new captions) keeps its
+    // place in the grid; another system starts at its top with no cell
+    // chosen, not where the last one was left.
+    const bool again = id == shownId_;
+    const CSegmentGrid::Place place = again ? grid.CurrentPlace() : CSegmentGrid::Place{};
     shownId_ = id;
     vexal::CManageData& d = *n->data;
     CFamilyFormView& form = top_->FormFor(d.m_nManageType);
     top_->BringToFront(d.m_nManageType);
     form.Load();
-    CSegmentGrid& grid = Grid();
     // Only raw data is edited; copies and results show their rows read-only.
-    grid.Setup(settings_, CaptionsOf(d), d.GetRole() == vexal::Role::Raw, bottom_->PaneWidth());
+    grid.Setup(settings_, vexal::GridDataRows(settings_.rowNumber, d.Rows()), CaptionsOf(d),
+               d.GetRole() == vexal::Role::Raw, bottom_->PaneWidth());
     ShadeOptionalColumns(d);
     for (const auto& row : d.Rows()) grid.Model().PutRow(row);
     grid.SetFamilyCode(d.m_nManageType);
     grid.Model().SetChanged(false);
+    grid.GoTo(place);
 }
 
 bool EditorPanes::TakeFromForm(vexal::CManageData& data) {

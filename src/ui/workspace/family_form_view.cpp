@@ -9,6 +9,7 @@
 #include "app/prompts.h"
 #include "project/form_description.h"
 #include "project/manage_data.h"
+#include "refdata/material_lists.h"
 
 namespace {
 constexpr int kRowsPerColumn = 3;
@@ -151,7 +152,7 @@ void CFamilyFormView::Load() {
             if (d->Keys()[static_cast<size_t>(f.keyIndex)].kind == vexal::KeyKind::Int)
                 item = vexal::KeyIntValue(value);
             else
-                item = f.combo->findText(Q(value));
+                item = TextItem(f, value);
             f.combo->setCurrentIndex(item >= 0 && item < f.combo->count() ? item : -1);
         } else if (f.edit->text() != Q(value)) {
             f.edit->setText(Q(value));
@@ -170,10 +171,28 @@ std::vector<std::string> CFamilyFormView::KeyTexts(const vexal::CManageData& dat
     return out;
 }
 
+int CFamilyFormView::TextItem(const Field& f, const std::string& value) const {
+    // A list stored by its text (the material) shows a name it does not hold
+    // as its first item, which is also what the calculation uses.
+    std::vector<std::string_view> items;
+    if (description_)
+        for (const vexal::FormField& ff : description_->Fields())
+            if (ff.key == f.key) items.assign(ff.items.begin(), ff.items.end());
+    if (items.empty()) return f.combo->findText(Q(value));
+    return vexal::materials::IndexOf(items, value);
+}
+
 bool CFamilyFormView::Store(vexal::CManageData& data) {
     if (!built_ || data.GetRole() != vexal::Role::Raw) return false;
     const std::vector<std::string> before = KeyTexts(data);
     if (description_) {
+        // A list item shown in place of a text the list does not hold is
+        // what the system keeps, as if it had been chosen.
+        for (Field& f : fields_)
+            if (f.combo && f.keyIndex >= 0 && f.combo->currentIndex() >= 0 &&
+                data.Keys()[static_cast<size_t>(f.keyIndex)].kind != vexal::KeyKind::Int &&
+                f.combo->currentText().toStdString() != data.GetKeyText(static_cast<size_t>(f.keyIndex)))
+                description_->ChooseItem(data, f.key, f.combo->currentIndex());
         // An edit still holding the focus has not been checked yet.
         for (Field& f : fields_)
             if (f.edit && !f.readOnly && f.keyIndex >= 0 &&

@@ -58,6 +58,8 @@ private:
     void BuildFromKeys(const vexal::CManageData& data);
     void Place(Field& f, QWidget* widget, int index, int firstColumn);
     void CheckField(Field& f);
+    // The item a list stored by its text shows for `value`.
+    int TextItem(const Field& f, const std::string& value) const;
     void Choose(Field& f, int index);
     bool IsRaw() const;
     std::vector<std::string> KeyTexts(const vexal::CManageData& data) const;

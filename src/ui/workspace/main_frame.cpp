@@ -34,7 +34,10 @@ namespace {
 QString Q(const char* s) { return QString::fromUtf8(s); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const QString kFileFilter = QStringLiteral("Vexal文件(*.VXl)");
+// Saved with the extension in lower case; the dialogs match it in any case
+// (names in older folders are often ".VXL").
+const QString kFileFilter = QStringLiteral("Vexal文件(*.vxl)");
+const QString kFileSuffix = QStringLiteral("vxl");
 
 // Commands of later work: they stand in their menus and bars, disabled.
 bool NotYetAvailable(int command) {
@@ -199,6 +202,9 @@ void CMainFrame::BuildActions() {
     MakeAction(cmd::DeleteAllHydrant, QStringLiteral("删除全部消火栓系统"));
     QAction* replace = MakeAction(cmd::AddReplace, Q(kAddReplaceText));
     replace->setCheckable(true);
+    // In a menu an icon takes the place of the check mark and hides the
+    // switch's state; the tool bar button shows it pressed.
+    replace->setIconVisibleInMenu(false);
     connect(replace, &QAction::triggered, this, [this](bool on) {
         settings_.newOneCheck = on;
         UpdateCommandUI();
@@ -532,8 +538,8 @@ bool CMainFrame::SaveAs() {
     const QString current = Q(project_.Path());
     const QString name = Prompts().SaveFileName(
         this, kFileFilter,
-        current.isEmpty() ? QString::fromUtf8(vexal::kUntitled) + QStringLiteral(".VXl") : current,
-        QStringLiteral("VXl"));
+        current.isEmpty() ? QString::fromUtf8(vexal::kUntitled) + QLatin1Char('.') + kFileSuffix : current,
+        kFileSuffix);
     if (name.isEmpty()) return false;
     panes_->EndEdit();
     const QString full = QFileInfo(name).absoluteFilePath();

@@ -1,5 +1,8 @@
 #include "workspace/project_tree_ctrl.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QKeyEvent>
@@ -145,4 +148,31 @@ void ProjectTreeCtrl::dropEvent(QDropEvent* e) {
         const int id = SelectionOf(dragged).systemId;
         QMetaObject::invokeMethod(this, [this, id] { onDrop(id); }, Qt::QueuedConnection);
     }
+}
+
+QString ProjectTreeCtrl::CutOffLabel(const QPoint& pos) const {
+    const QTreeWidgetItem* item = itemAt(pos);
+    if (!item) return {};
+    const QRect cell = visualItemRect(item);
+    const QString text = item->text(0);
+    // Where the label ends: after the icon and the text, with the style's margins.
+    const int iconWidth = item->icon(0).isNull() ? 0 : iconSize().width() + 4;
+    const int right = cell.left() + iconWidth + fontMetrics().horizontalAdvance(text) + 8;
+    if (cell.left() >= 0 && right <= viewport()->width() &&
+        fontMetrics().horizontalAdvance(text) <= cell.width())
+        return {};
+    return text;
+}
+
+bool ProjectTreeCtrl::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString text = CutOffLabel(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport());
+        return true;
+    }
+    return QTreeWidget::viewportEvent(e);
 }

@@ -29,6 +29,9 @@ public:
     std::function<void(QTreeWidgetItem* item, const QPoint& globalPos)> onContextMenu;
 
     QTreeWidgetItem* PrintCategory() const;
+    // The tool tip of the item at `pos` (viewport coordinates): its full
+    // label when the pane cuts it off, nothing when all of it is in sight.
+    QString CutOffLabel(const QPoint& pos) const;
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -37,6 +40,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     QTreeWidgetItem* dragged_ = nullptr;

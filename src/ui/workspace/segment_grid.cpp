@@ -1,6 +1,7 @@
 #include "workspace/segment_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <climits>
 
 #include "app/prompts.h"
@@ -63,8 +65,17 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(false);
+    // The view's own click-to-edit holds back every key typed during its
+    // double-click wait and hands it to a type-ahead search that moves to
+    // another row, so that editor then opens there: this grid opens the
+    // editor of a clicked cell itself and lets keys open it at once.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
+    clickEdit_.setSingleShot(true);
+    connect(&clickEdit_, &QTimer::timeout, this, [this] {
+        if (clickedCell_.isValid() && clickedCell_ == currentIndex() && !IsEditing() && IsEditable())
+            edit(currentIndex());
+    });
     fixtureUnitEntry_ = [](CSegmentGrid& grid, const QModelIndex& cell) { grid.edit(cell); };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSegmentGrid::CommandStateChanged);
@@ -74,10 +85,11 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
         connect(clipboard, &QClipboard::dataChanged, this, &CSegmentGrid::CommandStateChanged);
 }
 
-void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, const QStringList& captions,
-                         bool editable, int paneWidth) {
+void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, int dataRows,
+                         const QStringList& captions, bool editable, int paneWidth) {
     EndEdit();
-    model_.Setup(s.rowNumber, captions, editable);
+    clickEdit_.stop();
+    model_.Setup(dataRows, captions, editable);
     ApplyLayout(s, s.numberWidth, paneWidth);
     DiscardSnapshots();
 }
@@ -106,6 +118,24 @@ int CSegmentGrid::RowHeight(int row) const {
 int CSegmentGrid::ColumnWidth(int column) const {
     if (column == 0) return verticalHeader()->width();
     return columnWidth(column - 1);
+}
+
+CSegmentGrid::Place CSegmentGrid::CurrentPlace() const {
+    return {currentIndex().row(), currentIndex().column(), verticalScrollBar()->value(),
+            horizontalScrollBar()->value()};
+}
+
+void CSegmentGrid::GoTo(const Place& place) {
+    const QModelIndex cell = model_.index(place.row, place.column);
+    if (cell.isValid())
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    // The scroll ranges follow the new rows only once the view is laid out.
+    updateGeometries();
+    verticalScrollBar()->setValue(place.vertical);
+    horizontalScrollBar()->setValue(place.horizontal);
+    if (cell.isValid()) scrollTo(cell);
 }
 
 void CSegmentGrid::EndEdit() {
@@ -166,6 +196,11 @@ void CSegmentGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 }
 
 void CSegmentGrid::mousePressEvent(QMouseEvent* e) {
+    clickEdit_.stop();
+    const QModelIndex pressed = indexAt(e->position().toPoint());
+    pressOnCurrent_ = e->button() == Qt::LeftButton && pressed.isValid() &&
+                      pressed == currentIndex() && selectionModel()->isSelected(pressed) &&
+                      e->modifiers() == Qt::NoModifier && !IsEditing();
     if (e->button() != Qt::LeftButton) {
         QTableView::mousePressEvent(e);
         return;
@@ -181,7 +216,20 @@ void CSegmentGrid::mousePressEvent(QMouseEvent* e) {
     Bracketed([&] { QTableView::mousePressEvent(e); });
 }
 
+void CSegmentGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    const QModelIndex released = indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && pressOnCurrent_ && released == currentIndex() &&
+        IsEditable() && !IsEditing()) {
+        clickedCell_ = released;
+        clickEdit_.start(QApplication::doubleClickInterval());
+    }
+    pressOnCurrent_ = false;
+}
+
 void CSegmentGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    clickEdit_.stop();
+    pressOnCurrent_ = false;
     const QModelIndex index = indexAt(e->position().toPoint());
     if (e->button() == Qt::LeftButton && index.isValid() && vexal::HasFixtureUnitEntry(familyCode_) &&
         fixtureUnitEntry_) {
@@ -192,6 +240,7 @@ void CSegmentGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void CSegmentGrid::keyPressEvent(QKeyEvent* e) {
+    clickEdit_.stop();
     // The view alone would copy only the focused cell.
     if (e == QKeySequence::Copy) {
         Copy();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -62,9 +63,10 @@ public:
     SegmentGridModel& Model() { return model_; }
     const SegmentGridModel& Model() const { return model_; }
 
-    // A fresh grid for a system: rows from the settings, the given captions.
-    void Setup(const vexal::InterfaceSettings& s, const QStringList& captions, bool editable,
-               int paneWidth);
+    // A fresh grid for a system: `dataRows` rows laid out by the settings,
+    // the given captions.
+    void Setup(const vexal::InterfaceSettings& s, int dataRows, const QStringList& captions,
+               bool editable, int paneWidth);
     // Header and row heights, the row-number column and the data widths.
     void ApplyLayout(const vexal::InterfaceSettings& s, int numberWidth, int paneWidth);
     // Rule for the data columns at the given pane width.
@@ -77,6 +79,16 @@ public:
     bool IsEditable() const { return model_.Editable(); }
     int RowHeight(int row) const;      // grid row (0 = header)
     int ColumnWidth(int column) const; // grid column (0 = row numbers)
+
+    // Where the user is in the grid: the current cell (model coordinates,
+    // -1 for none) and the scroll positions. The default is the top with no
+    // cell chosen.
+    struct Place {
+        int row = -1, column = -1;
+        int vertical = 0, horizontal = 0;
+    };
+    Place CurrentPlace() const;
+    void GoTo(const Place& place);
 
     // Commits and closes a cell editor that is open.
     void EndEdit();
@@ -127,8 +139,12 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // No type-ahead search: in a calculator's grid a key is input, never a
+    // jump to another row.
+    void keyboardSearch(const QString&) override {}
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
@@ -145,6 +161,12 @@ private:
     vexal::GridEditHistory history_;
     FixtureUnitEntry fixtureUnitEntry_;
     std::function<QAction*(int)> action_;
+    // A click on the cell that already has the focus opens its editor once
+    // the double-click time has passed (a double click may still come); a
+    // key or a double click in the meantime takes over at once.
+    QTimer clickEdit_;
+    QPersistentModelIndex clickedCell_;
+    bool pressOnCurrent_ = false;
     bool editing_ = false;  // a cell edit opened by this grid is in progress
     int minDataWidth_ = 60;
     int familyCode_ = 0;

@@ -19,7 +19,7 @@ struct R {
 
 // A new raw system of family D with the material and the rows.
 template <class D>
-std::unique_ptr<D> MakeSystemOf(std::initializer_list<R> rows, const char* material) {
+std::unique_ptr<D> MakeSystemOf(const std::vector<R>& rows, const char* material) {
     auto p = std::make_unique<D>();
     p->m_strMaterial = material;
     p->AfterRead();

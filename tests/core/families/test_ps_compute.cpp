@@ -394,7 +394,7 @@ TEST(PS, RowChecksAndTheirMessages) {
 
 TEST(PS, SystemParametersThatCannotBeComputed) {
     auto d = MakeSystem({{1, {"1", "2", "1"}}}, "双壁波纹管");
-    EXPECT_EQ(RunCompute(*d), "管道材质 双壁波纹管 无此材料!");
+    EXPECT_EQ(RunCompute(*d), "");  // computed with the list's first item
     auto e = MakeSystem({{1, {"1", "2", "1"}}});
     e->m_nA = 7;
     EXPECT_EQ(RunCompute(*e), "系统参数超出范围,请重新选择!");

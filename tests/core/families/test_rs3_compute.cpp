@@ -331,7 +331,7 @@ TEST(RS3, RowChecksAndTheirMessages) {
     EXPECT_EQ(RunCompute(*h_owner), "");
 
     auto unknown_owner = MakeSystem({{1, {"1", "2", "1", "1"}}}, "不存在的管材");
-    EXPECT_EQ(RunCompute(*unknown_owner), "管道材质 不存在的管材 无此材料!");
+    EXPECT_EQ(RunCompute(*unknown_owner), "");  // computed with the list's first item
     auto empty_owner = MakeHeatLoss({});
     EXPECT_EQ(RunCompute(*empty_owner), "请输入数据,再进行计算!");
 }

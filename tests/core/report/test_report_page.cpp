@@ -68,7 +68,8 @@ TEST(ReportPage, HeadingLinesAndItemOffsets) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->x1, 0);
     EXPECT_EQ(name->y1, 100);
-    EXPECT_EQ(name->x2, 60 * 40);
+    EXPECT_EQ(name->x2, 800);  // the printable width, narrower than 60 FH
+    EXPECT_EQ(FindText(ops, "用水定额:300")->x2, 12 * 40);  // up to the next item
     EXPECT_EQ(name->y2, 141);  // FH + 1 high
     EXPECT_EQ(name->align, HAlign::Left);
     EXPECT_TRUE(name->vcenter && name->singleLine);
@@ -190,8 +191,8 @@ TEST(ReportPage, GridWiderThanThePrintableWidthIsNarrowedToIt) {
     ReportSystem wide = System(3);
     wide.captions.assign(18, "列");  // 18 printed columns of 1 cm: 1800 > 800
     wide.columnCount = 19;
-    EXPECT_EQ(GridGeometry(g, wide).cw, 800 / 18);  // 44
-    EXPECT_EQ(GridGeometry(g, System(3)).cw, 100) << "a grid that fits keeps its width";
+    EXPECT_EQ(GridColumnWidths(g, wide), std::vector<int>(18, 800 / 18));  // 44
+    EXPECT_EQ(GridColumnWidths(g, System(3)), std::vector<int>(3, 100)) << "a grid that fits keeps its width";
 
     PageSettings s;
     std::vector<ReportSystem> systems{wide};
@@ -200,4 +201,37 @@ TEST(ReportPage, GridWiderThanThePrintableWidthIsNarrowedToIt) {
     for (const auto& op : DrawReportPage(g, s, layout, systems, {}, 1))
         if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2) right = std::max(right, op.x1);
     EXPECT_EQ(right, 18 * 44) << "the grid's last vertical line";
+}
+
+// A4 at the default margins: 14.6 cm for an 18-column result grid of 1 cm
+// columns. The caption of two lines "最大一个流量" / "(l/s)" would wrap to five
+// lines at an even share (1.92 cm... 191 pixels) and be drawn at about 5 pt;
+// it keeps 210 pixels (three lines at 7 pt or more) and the others share the rest.
+TEST(ReportPage, CaptionsKeepAReadableSize) {
+    PageSettings s;
+    const PrintGeometry g = ComputeGeometry(s, 600, 600, 4960, 7016);
+    ASSERT_EQ(g.pw, 3450);
+    ASSERT_EQ(g.cw, 236);
+    ASSERT_EQ(g.rh, 118);
+    ReportSystem wide = System(3);
+    wide.captions.assign(18, "流量\n(l/s)");
+    wide.captions[4] = "最大一个流量\n(l/s)";
+    wide.columnCount = 19;
+    const std::vector<int> widths = GridColumnWidths(g, wide);
+    ASSERT_EQ(widths.size(), 18u);
+    // 6 x 70 = 420 and 5 x 0.6 x 70 = 210 pixels: at 210 they take 2 + 1 lines,
+    // and three lines of 7 pt (58.3 pixels) fit the 1.6 x 118 = 188 of the header.
+    EXPECT_EQ(widths[4], 210);
+    for (size_t c = 0; c < widths.size(); ++c)
+        if (c != 4) EXPECT_EQ(widths[c], (3450 - 210) / 17) << c;
+    int total = 0;
+    for (int w : widths) total += w;
+    EXPECT_LE(total, g.pw);
+    // The drawn grid follows the widths.
+    std::vector<DrawOp> ops;
+    DrawGrid(g, wide, 0, 0, 3, ops);
+    const DrawOp* big = FindText(ops, "最大一个流量\n(l/s)");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->x1, 4 * 190);
+    EXPECT_EQ(big->x2, 4 * 190 + 210);
 }

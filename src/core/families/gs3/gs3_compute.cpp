@@ -7,6 +7,7 @@
 #include "network/segment_network.h"
 #include "network/supply_flow.h"
 #include "project/form_description.h"
+#include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/number_reading.h"
 #include "text/text.h"
@@ -124,6 +125,7 @@ bool CGS3ManageData::Compute(std::string& error) {
         error = "系统参数超出范围,请重新选择!";
         return false;
     }
+    m_strMaterial = std::string(materials::ListMaterial(materials::Supply(), m_strMaterial));
     CPipeCatalogue& catalogue = SharedCatalogue();
     if (CPipeCatalogue::MaterialCodeOf(m_strMaterial) == 0 || !catalogue.SelectMaterial(m_strMaterial)) {
         error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());

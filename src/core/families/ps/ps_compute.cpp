@@ -316,6 +316,7 @@ bool CPSManageData::Compute(std::string& error) {
     }
     // The roughness and the stack tables follow the list position, so only
     // the two building drainage materials can be computed.
+    m_strMaterial = std::string(materials::ListMaterial(materials::BuildingDrainage(), m_strMaterial));
     const auto list = materials::BuildingDrainage();
     const int m = materials::IndexOf(list, m_strMaterial);
     CPipeCatalogue& catalogue = SharedCatalogue();

@@ -29,6 +29,7 @@ bool CZPManageData::Compute(std::string& error) {
         error = "系统参数超出范围,请重新选择!";
         return false;
     }
+    m_strMaterial = std::string(materials::ListMaterial(materials::Fire(), m_strMaterial));
     CPipeCatalogue& catalogue = SharedCatalogue();
     if (!IsFireMaterial(m_strMaterial) || !catalogue.SelectMaterial(m_strMaterial)) {
         error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
