@@ -1,16 +1,71 @@
 #pragma once
-#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vexal {
 
+// The cell texts of one stored row, indexed by grid column 0..29; column 0 is
+// the grid's row-number column and always empty.
+//
+// A row read from a file holds only its columns up to the last non-empty one,
+// so opening a file costs memory in proportion to what the file holds. The
+// first writable access makes room for every column at once, so references
+// taken through writable access stay valid for the life of the row.
+class CellArray {
+public:
+    static constexpr int kColumns = 30;
+
+    CellArray() = default;
+    CellArray(const CellArray& other) { CopyFrom(other); }
+    CellArray& operator=(const CellArray& other) {
+        if (this != &other) CopyFrom(other);
+        return *this;
+    }
+    CellArray(CellArray&& other) noexcept : data_(std::move(other.data_)), stored_(other.stored_) {
+        other.stored_ = 0;
+    }
+    CellArray& operator=(CellArray&& other) noexcept {
+        data_ = std::move(other.data_);
+        stored_ = other.stored_;
+        other.stored_ = 0;
+        return *this;
+    }
+
+    const std::string& operator[](size_t column) const {
+        return column >= 1 && column <= stored_ ? data_[column - 1] : Empty();
+    }
+    std::string& operator[](size_t column) {
+        if (column == 0) return Scratch();
+        if (stored_ < kColumns - 1) Reserve(kColumns - 1);
+        return data_[column - 1];
+    }
+
+    // Replaces the row's texts with `texts` for columns 1, 2, ... keeping no
+    // room beyond the last non-empty one (rows read from a file).
+    void AssignCompact(std::vector<std::string>&& texts);
+
+    bool operator==(const CellArray& other) const;
+
+private:
+    static const std::string& Empty();
+    static std::string& Scratch();  // column 0: written nowhere, read as empty
+    void Reserve(size_t columns);
+    void CopyFrom(const CellArray& other);
+
+    std::unique_ptr<std::string[]> data_;  // columns 1..stored_
+    uint8_t stored_ = 0;
+};
+
 // One stored grid row: the grid row number it came from (from 1) and the texts
 // of columns 1..29. Column 0 is the grid's row-number column and never stored.
 struct SegmentRow {
-    static constexpr int kMaxColumns = 30;
+    static constexpr int kMaxColumns = CellArray::kColumns;
+    // The grid has at most this many rows, so no stored row has a larger number.
+    static constexpr int kMaxRowNumber = 2000;
     int row = 0;
-    std::array<std::string, kMaxColumns> cells;
+    CellArray cells;
 
     bool IsEmpty() const {
         for (int c = 1; c < kMaxColumns; ++c)
