@@ -413,6 +413,10 @@ TEST_F(VxlFiles, FailuresToOpenOrWrite) {
     EXPECT_EQ(error, "文件打开失败!");
     EXPECT_FALSE(LoadVxlFile(dir_.string(), out, error));
     EXPECT_EQ(error, "文件打开失败!");
+    const std::string pipe = (dir_ / "pipe.vxl").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(LoadVxlFile(pipe, out, error)) << "a named pipe is refused, not waited on";
+    EXPECT_EQ(error, "文件打开失败!");
 
     auto systems = Sample();
     EXPECT_FALSE(SaveVxlFile((dir_ / "no-such-folder" / "x.vxl").string(), View(systems), error));

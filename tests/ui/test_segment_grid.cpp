@@ -322,7 +322,15 @@ private slots:
         Fixture x(201, 10);
         const QString pua = QString(QChar(0xE78D));
         x.Type(2, 1, QStringLiteral("a"));
-        x.Type(2, 1, QStringLiteral("J") + pua);
+        // Keys cannot carry such a character: it arrives as an input method would put it.
+        CSegmentGrid& g = x.Grid();
+        x.Select(2, 1, 2, 1);
+        g.edit(g.Model().index(1, 0));
+        auto* editor = g.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("J") + pua);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!g.IsEditing());
         QCOMPARE(x.At(2, 1), QStringLiteral("a"));
         QTRY_COMPARE(prompts.messages.size(), size_t{1});
         QCOMPARE(prompts.messages[0].caption, QStringLiteral("溪岚辅助计算"));

@@ -468,7 +468,9 @@ bool LoadVxlFile(const std::string& path, std::vector<std::unique_ptr<CManageDat
                  std::string& error, std::string* warning) {
     systems.clear();
     if (warning) warning->clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a named pipe given as a project cannot hang the
+    // open; it is refused below as not a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     FileCloser closer(fd);
     struct stat st;
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
