@@ -153,9 +153,7 @@ std::string EncodeVxl(const std::vector<const CManageData*>& systems, uint32_t s
 
 namespace {
 
-// The header, then what the parameter block says about the rest of the file.
-// `params` is whatever of the block the file holds (at most 436 bytes) and
-// `fileSize` the size of the whole file, so nothing is read that is not there.
+// What the parameter block says about the rest of the file.
 struct Stated {
     int32_t count = 0;
     uint32_t end = kBodyStart;  // end offset of the body
@@ -181,6 +179,8 @@ bool CheckHeader(std::string_view head, std::string& error) {
     return true;
 }
 
+// `params` is whatever of the block the file holds (at most 436 bytes) and
+// `fileSize` the size of the whole file, so nothing is trusted that is not there.
 bool CheckParams(std::string_view params, uint64_t fileSize, Stated& stated, std::string& error) {
     // The count and the end offset are there even in an empty project's file.
     if (params.size() < 8) {
