@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
+#include "project/family_table.h"
+#include "project/manage_data.h"
+#include "project/vxl_file.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -224,4 +227,26 @@ TEST_F(CliFiles, ASaveOntoAFullFileSystemLeavesTheOldFile) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("文件写入失败!磁盘已满!"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("vexal-tmp"), std::string::npos) << "no temporary file stays: " << r.err;
+}
+
+TEST_F(CliFiles, RowsLeftOutOfADamagedFileAreNamed) {
+    // A row numbered 0 cannot be shown in any grid: the file opens without it
+    // and says so, and the other rows and systems are all there.
+    auto damaged = vexal::CreateData(201);
+    damaged->m_strSystemName = "污水甲";
+    for (int number : {0, 3}) {
+        vexal::SegmentRow row;
+        row.row = number;
+        row.cells[1] = "P" + std::to_string(number);
+        damaged->Rows().push_back(row);
+    }
+    auto intact = vexal::CreateData(141);
+    intact->m_strSystemName = "给水乙";
+    fs::path vxl = Write("damaged.vxl", vexal::EncodeVxl({damaged.get(), intact.get()}, 3));
+    RunResult r = Exec("info " + Quote(vxl.string()));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "201\tbuilding sewage\t污水甲\t1\n141\tcold water, GB50015-2003\t给水乙\t0\n");
+    EXPECT_EQ(r.err, vxl.string() + ": 第 1 个系统\"污水甲\"的数据行第 1 条(行号 0)行号无效或重复,已舍去!\n");
+    r = Exec("compute " + Quote(vxl.string()) + " --system 给水乙");
+    EXPECT_NE(r.err.find("行号无效或重复,已舍去!"), std::string::npos) << r.err;
 }
