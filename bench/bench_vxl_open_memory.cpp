@@ -143,6 +143,12 @@ void BM_OpenPeak_TypicalRows(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPeak_TypicalRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// One character in the last column, every other cell empty.
+void BM_OpenPeak_OneCellInColumn29(benchmark::State& state) {
+    OpenPeak(state, FileOf(100, 2000, std::string(29, '\x02') + "a\x02"), true);
+}
+BENCHMARK(BM_OpenPeak_OneCellInColumn29)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The densest rows: 29 one-character cells.
 void BM_OpenPeak_DenseShortCells(benchmark::State& state) {
     std::string row = "\x02";

@@ -13,35 +13,40 @@ std::string& CellArray::Scratch() {
     return scratch;
 }
 
-void CellArray::Reserve(size_t columns) {
-    auto grown = std::make_unique<std::string[]>(columns);
-    for (size_t k = 0; k < stored_; ++k) grown[k] = std::move(data_[k]);
-    data_ = std::move(grown);
-    stored_ = static_cast<uint8_t>(columns);
+void CellArray::HoldAll() {
+    auto all = std::make_unique<std::string[]>(kColumns - 1);
+    for (size_t c = 1; c < kColumns; ++c)
+        if ((held_ >> c) & 1u) all[c - 1] = std::move(data_[Slot(c)]);
+    data_ = std::move(all);
+    held_ = kAllColumns;
 }
 
 void CellArray::CopyFrom(const CellArray& other) {
-    if (other.stored_ == 0) {
+    const size_t slots = static_cast<size_t>(__builtin_popcount(other.held_));
+    if (slots == 0) {
         data_.reset();
-        stored_ = 0;
+        held_ = 0;
         return;
     }
-    auto copy = std::make_unique<std::string[]>(other.stored_);
-    for (size_t k = 0; k < other.stored_; ++k) copy[k] = other.data_[k];
+    auto copy = std::make_unique<std::string[]>(slots);
+    for (size_t k = 0; k < slots; ++k) copy[k] = other.data_[k];
     data_ = std::move(copy);
-    stored_ = other.stored_;
+    held_ = other.held_;
 }
 
 void CellArray::AssignCompact(std::vector<std::string>&& texts) {
-    size_t last = 0;
+    uint32_t held = 0;
     for (size_t k = 0; k < texts.size() && k < kColumns - 1; ++k)
-        if (!texts[k].empty()) last = k + 1;
+        if (!texts[k].empty()) held |= 1u << (k + 1);
     data_.reset();
-    stored_ = 0;
-    if (last == 0) return;
-    data_ = std::make_unique<std::string[]>(last);
-    for (size_t k = 0; k < last; ++k) data_[k] = std::move(texts[k]);
-    stored_ = static_cast<uint8_t>(last);
+    held_ = 0;
+    const size_t slots = static_cast<size_t>(__builtin_popcount(held));
+    if (slots == 0) return;
+    data_ = std::make_unique<std::string[]>(slots);
+    size_t slot = 0;
+    for (size_t k = 0; k < texts.size() && k < kColumns - 1; ++k)
+        if (!texts[k].empty()) data_[slot++] = std::move(texts[k]);
+    held_ = held;
 }
 
 bool CellArray::operator==(const CellArray& other) const {
