@@ -36,11 +36,8 @@ int Compute(const std::vector<std::string>& args) {
         return kExitUnusable;
     }
     Project project;
+    if (!OpenProject(project, in)) return kExitUnusable;
     std::string error;
-    if (!project.Open(in, error)) {
-        std::cerr << in << ": " << error << "\n";
-        return kExitUnusable;
-    }
     // The systems to compute are fixed before any result is appended.
     std::vector<int> ids;
     std::set<std::string> found;

@@ -46,11 +46,8 @@ int Report(const std::vector<std::string>& args) {
         return kExitUnusable;
     }
     Project project;
+    if (!OpenProject(project, in)) return kExitUnusable;
     std::string error;
-    if (!project.Open(in, error)) {
-        std::cerr << in << ": " << error << "\n";
-        return kExitUnusable;
-    }
 
     print::ReportPainter painter(print::MakeReportJob(project, print::LoadPageSettings()));
     if (painter.Job().systems.empty()) {

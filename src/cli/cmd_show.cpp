@@ -77,11 +77,7 @@ int Show(const std::vector<std::string>& args) {
         return kExitUnusable;
     }
     Project project;
-    std::string error;
-    if (!project.Open(args[0], error)) {
-        std::cerr << args[0] << ": " << error << "\n";
-        return kExitUnusable;
-    }
+    if (!OpenProject(project, args[0])) return kExitUnusable;
     int shown = 0;
     for (const auto& n : project.Nodes()) {
         if (n->Name() != args[2]) continue;

@@ -1,6 +1,9 @@
 #include "json_project.h"
 
 #include <algorithm>
+#include <climits>
+#include <istream>
+#include <stdexcept>
 #include <set>
 
 #include "project/family_table.h"
@@ -44,22 +47,97 @@ bool Fail(std::string& error, const std::string& where, const std::string& what)
     return false;
 }
 
+// A JSON integer exactly as given, whatever its size; false for anything else.
+bool ExactInteger(const json& v, long long lo, long long hi, long long& out) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(hi)) return false;
+        out = static_cast<long long>(u);
+    } else if (v.is_number_integer()) {
+        out = v.get<long long>();
+    } else {
+        return false;
+    }
+    return out >= lo && out <= hi;
+}
+
+// A value as the user wrote it, short enough for a message.
+std::string Shown(const json& v) {
+    std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    constexpr size_t kShown = 40;
+    if (text.size() > kShown) {
+        size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "...";
+    }
+    return text;
+}
+
+// The text an integer key takes: a JSON integer or its decimal text, in the
+// range the file stores ("%d"); nothing is clamped or cut.
+bool IntegerKeyText(const json& value, const std::string& key, std::string& text,
+                    std::string& problem) {
+    long long n = 0;
+    if (value.is_number_integer()) {
+        if (!ExactInteger(value, INT_MIN, INT_MAX, n)) {
+            problem = Format("参数 %s 的值 %s 超出整数范围!", key.c_str(), Shown(value).c_str());
+            return false;
+        }
+    } else if (value.is_string()) {
+        const std::string& s = value.get_ref<const std::string&>();
+        size_t digits = (!s.empty() && s[0] == '-') ? 1 : 0;
+        bool isInteger = s.size() > digits &&
+                         s.find_first_not_of("0123456789", digits) == std::string::npos;
+        if (!isInteger) {
+            problem = Format("参数 %s 的值 %s 不是整数!", key.c_str(), Shown(value).c_str());
+            return false;
+        }
+        // More than ten digits is beyond the range whatever they are.
+        const size_t significant = s.find_first_not_of('0', digits);
+        const bool tooLong = significant != std::string::npos && s.size() - significant > 10;
+        if (!tooLong) n = std::stoll(s);
+        if (tooLong || n < INT_MIN || n > INT_MAX) {
+            problem = Format("参数 %s 的值 %s 超出整数范围!", key.c_str(), Shown(value).c_str());
+            return false;
+        }
+        if (s != std::to_string(n)) {
+            problem = Format("参数 %s 的值 %s 须写作 \"%lld\"!", key.c_str(), Shown(value).c_str(), n);
+            return false;
+        }
+    } else {
+        problem = Format("参数 %s 的值 %s 不是整数!", key.c_str(), Shown(value).c_str());
+        return false;
+    }
+    text = std::to_string(n);
+    return true;
+}
+
+bool Storable(std::string& error, const std::string& where, const std::string& what,
+              const std::string& text) {
+    std::string bad = UnstorableChar(text);
+    if (bad.empty()) return true;
+    return Fail(error, where, Format("%s中的字符\"%s\"无法保存到文件中!", what.c_str(), bad.c_str()));
+}
+
 bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManageData>& out,
                 std::string& error) {
     if (!s.is_object()) return Fail(error, where, "a system must be a JSON object");
     for (const auto& [k, v] : s.items())
         if (k != "code" && k != "name" && k != "params" && k != "rows")
             return Fail(error, where, "unknown field \"" + k + "\"");
+    long long codeValue = 0;
     if (!s.contains("code") || !s["code"].is_number_integer())
         return Fail(error, where, "\"code\" must be an integer system code");
-    long long codeValue = s["code"].get<long long>();
-    int code = (codeValue > 0 && codeValue < 100000) ? static_cast<int>(codeValue) : 0;
-    std::unique_ptr<CManageData> d = CreateData(code);
-    if (!d) return Fail(error, where, "unknown system code " + std::to_string(codeValue));
+    std::unique_ptr<CManageData> d;
+    if (ExactInteger(s["code"], 1, 99999, codeValue)) d = CreateData(static_cast<int>(codeValue));
+    if (!d) return Fail(error, where, "unknown system code " + Shown(s["code"]));
+    const int code = static_cast<int>(codeValue);
     if (s.contains("name")) {
         if (!s["name"].is_string()) return Fail(error, where, "\"name\" must be a text");
         d->m_strSystemName = s["name"].get<std::string>();
+        if (!Storable(error, where, "系统名称", d->m_strSystemName)) return false;
     }
+    std::vector<std::pair<int, std::string>> given;  // key index, text as given
     if (s.contains("params")) {
         const json& p = s["params"];
         if (!p.is_object()) return Fail(error, where, "\"params\" must be an object");
@@ -69,17 +147,33 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                 return Fail(error, where,
                             "unknown parameter \"" + key + "\" for system code " +
                                 std::to_string(code));
-            std::string text;
-            if (value.is_string())
+            const KeyInfo& info = d->Keys()[static_cast<size_t>(index)];
+            if (!info.written)
+                return Fail(error, where, Format("参数 %s 不再保存到文件中,不能给出!", key.c_str()));
+            std::string text, problem;
+            if (info.kind == KeyKind::Int) {
+                if (!IntegerKeyText(value, key, text, problem)) return Fail(error, where, problem);
+            } else if (value.is_string()) {
                 text = value.get<std::string>();
-            else if (value.is_number_integer() && d->Keys()[index].kind == KeyKind::Int)
-                text = std::to_string(value.get<long long>());
-            else
+            } else {
                 return Fail(error, where, "parameter \"" + key + "\" must be a text");
+            }
+            if (!Storable(error, where, Format("参数 %s ", key.c_str()), text)) return false;
             d->SetKeyText(static_cast<size_t>(index), text);
+            given.emplace_back(index, std::move(text));
         }
     }
     d->AfterRead();
+    // A value another parameter overrides would not be stored as given.
+    for (const auto& [index, text] : given) {
+        std::string kept = d->GetKeyText(static_cast<size_t>(index));
+        if (kept != text)
+            return Fail(error, where,
+                        Format("参数 %s 的值 \"%s\" 与其他参数不符,保存后将是 \"%s\"!",
+                               std::string(d->Keys()[static_cast<size_t>(index)].key).c_str(),
+                               text.c_str(), kept.c_str()));
+    }
+    const int columns = d->ColumnCount();
     RowList rows;
     if (s.contains("rows")) {
         const json& r = s["rows"];
@@ -92,9 +186,10 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                 return Fail(error, rw, "a row needs an integer \"row\"");
             for (const auto& [k, v] : row.items())
                 if (k != "row" && k != "cells") return Fail(error, rw, "unknown field \"" + k + "\"");
-            long long number = row["row"].get<long long>();
-            if (number < 1 || number > 1000000)
-                return Fail(error, rw, "\"row\" must be a grid row number from 1");
+            long long number = 0;
+            if (!ExactInteger(row["row"], 1, SegmentRow::kMaxRowNumber, number))
+                return Fail(error, rw, "\"row\" must be a grid row number from 1 to " +
+                                           std::to_string(SegmentRow::kMaxRowNumber));
             if (!seen.insert(static_cast<int>(number)).second)
                 return Fail(error, rw, "row " + std::to_string(number) + " is given twice");
             SegmentRow out;
@@ -107,8 +202,16 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                 for (size_t c = 0; c < cells.size(); ++c) {
                     if (!cells[c].is_string()) return Fail(error, rw, "cells must be texts");
                     std::string text = cells[c].get<std::string>();
+                    // Empty cells past the grid's columns hold nothing to lose.
+                    if (c + 1 >= static_cast<size_t>(columns) && !text.empty())
+                        return Fail(error, rw,
+                                    Format("第 %d 行第 %d 列超出本系统表格的 %d 列!", out.row,
+                                           static_cast<int>(c + 1), columns - 1));
                     if (text.find(kCellSeparator) != std::string::npos)
                         return Fail(error, rw, "a cell may not contain the byte 0x02");
+                    if (!Storable(error, rw,
+                                  Format("第 %d 行第 %d 列", out.row, static_cast<int>(c + 1)), text))
+                        return false;
                     out.cells[c + 1] = std::move(text);
                 }
             }
@@ -140,6 +243,50 @@ bool SystemsFromJson(const json& doc, std::vector<std::unique_ptr<CManageData>>&
         out.push_back(std::move(d));
     }
     systems = std::move(out);
+    return true;
+}
+
+namespace {
+
+// Stops a parse at a repeated member name or at nesting no project has.
+struct ShapeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+bool ParseProjectJson(std::istream& in, nlohmann::ordered_json& doc, std::string& error) {
+    // A project is four levels deep; anything far deeper is not a project.
+    constexpr int kMaxDepth = 16;
+    std::vector<std::set<std::string>> members;
+    auto check = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (depth > kMaxDepth) throw ShapeError(Format("嵌套超过 %d 层!", kMaxDepth));
+        switch (event) {
+            case json::parse_event_t::object_start:
+                members.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                if (!members.empty()) members.pop_back();
+                break;
+            case json::parse_event_t::key:
+                // Two members of one name: one of the two values would be lost.
+                if (!members.empty() && !members.back().insert(parsed.get<std::string>()).second)
+                    throw ShapeError(Format("成员 \"%s\" 重复出现!", parsed.get<std::string>().c_str()));
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    try {
+        doc = json::parse(in, check);
+    } catch (const ShapeError& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return false;
+    } catch (const json::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return false;
+    }
     return true;
 }
 

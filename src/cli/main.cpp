@@ -28,12 +28,7 @@ void Usage(std::ostream& out) {
 }
 
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
-    std::string error;
-    if (!vexal::LoadVxlFile(path, systems, error)) {
-        std::cerr << path << ": " << error << "\n";
-        return false;
-    }
-    return true;
+    return vexal::cli::LoadSystems(path, systems);
 }
 
 std::vector<const vexal::CManageData*> View(
@@ -68,14 +63,12 @@ int Make(const std::string& in, const std::string& out) {
         return kExitUnusable;
     }
     nlohmann::ordered_json doc;
-    try {
-        doc = nlohmann::ordered_json::parse(file);
-    } catch (const nlohmann::ordered_json::exception& e) {
-        std::cerr << in << ": not valid JSON: " << e.what() << "\n";
+    std::string error;
+    if (!vexal::ParseProjectJson(file, doc, error)) {
+        std::cerr << in << ": " << error << "\n";
         return kExitUnusable;
     }
     std::vector<std::unique_ptr<vexal::CManageData>> systems;
-    std::string error;
     if (!vexal::SystemsFromJson(doc, systems, error)) {
         std::cerr << in << ": " << error << "\n";
         return kExitUnusable;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "families/gs3/gs3_manage_data.h"
 #include "families/zp/zp_manage_data.h"
 #include "project/family_table.h"
@@ -89,7 +91,10 @@ TEST(RecordCodec, PositionalRowsTakeExtraCellsUpToColumn29) {
     std::string bytes = Line("RowCount=2") + Line(line) + Line("7\x02" "only\x02");
     CGS3ManageData d;
     std::string error;
-    ASSERT_TRUE(ReadRecord(d, bytes, error)) << error;
+    RecordNotes notes;
+    ASSERT_TRUE(ReadRecord(d, bytes, error, &notes)) << error;
+    EXPECT_EQ(notes.droppedCells, 5) << "c30 to c33 and the unterminated tail";
+    EXPECT_TRUE(notes.droppedRows.empty());
     ASSERT_EQ(d.m_inputRows.size(), 2u);
     EXPECT_EQ(d.m_inputRows[0].row, 3);
     EXPECT_EQ(d.m_inputRows[0].cells[1], "c1");
@@ -129,7 +134,9 @@ TEST(RecordCodec, CaptionRowsArePlacedByCaption) {
                         Line("6\x02" "b\x02" "junk\x02" "a\x02" "c\x02") +
                         Line("9\x02" "only-b\x02" "x\x02" "not-terminated");
     std::string error;
-    ASSERT_TRUE(ReadRecord(d, bytes, error)) << error;
+    RecordNotes notes;
+    ASSERT_TRUE(ReadRecord(d, bytes, error, &notes)) << error;
+    EXPECT_EQ(notes.droppedCells, 3) << "two under the unknown caption, one unterminated";
     ASSERT_EQ(d.m_inputRows.size(), 2u);
     EXPECT_EQ(d.m_inputRows[0].row, 6);
     EXPECT_EQ(d.m_inputRows[0].cells[1], "a");
@@ -163,8 +170,7 @@ TEST(RecordCodec, DamagedRecordsAreRefusedWithoutReadingPastTheEnd) {
     const Case cases[] = {
         {"no RowCount line", Line("SystemName=x") + Line("Name=1")},
         {"row count larger than the rows", Line("RowCount=1000000") + Line("1\x02" "a\x02")},
-        {"row number 0", Line("RowCount=1") + Line("0\x02" "a\x02")},
-        {"row number missing", Line("RowCount=1") + Line("\x02" "a\x02")},
+        {"more rows than a grid has", Line("RowCount=2001") + Line("1\x02" "a\x02")},
         {"length prefix past the end", Line("RowCount=0").substr(0, 2) + "\xFF\xFF"},
     };
     for (const auto& c : cases) {
@@ -175,4 +181,55 @@ TEST(RecordCodec, DamagedRecordsAreRefusedWithoutReadingPastTheEnd) {
     CGS3ManageData d;
     std::string error;
     EXPECT_TRUE(ReadRecord(d, Line("RowCount=-5"), error)) << "a negative count means no rows";
+}
+
+TEST(RecordCodec, RowLinesWithImpossibleNumbersAreDroppedAndCounted) {
+    std::string bytes = Line("RowCount=5") + Line("0\x02" "a\x02") + Line("\x02" "b\x02") +
+                        Line("2\x02" "c\x02") + Line("2\x02" "d\x02") + Line("99999999999\x02" "e\x02");
+    CGS3ManageData d;
+    std::string error;
+    RecordNotes notes;
+    ASSERT_TRUE(ReadRecord(d, bytes, error, &notes)) << error;
+    ASSERT_EQ(d.m_inputRows.size(), 1u);
+    EXPECT_EQ(d.m_inputRows[0].cells[1], "c");
+    EXPECT_EQ(notes.droppedRows,
+              (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {4, 2}, {5, 2147483647}}));
+    EXPECT_EQ(DescribeNotes(3, "乙", notes),
+              "第 3 个系统\"乙\"的数据行第 1 条(行号 0)、第 2 条(行号 0)、第 4 条(行号 2)、"
+              "第 5 条(行号 2147483647)行号无效或重复,已舍去!");
+    RecordNotes many;
+    for (int i = 1; i <= 12; ++i) many.droppedRows.emplace_back(i, -i);
+    many.droppedCells = 2;
+    EXPECT_EQ(DescribeNotes(1, "", many).substr(DescribeNotes(1, "", many).find("第 10 条")),
+              "第 10 条(行号 -10)等共 12 条行号无效或重复,已舍去!\n"
+              "第 1 个系统\"\"有 2 个单元格找不到对应的列,已舍去!");
+}
+
+TEST(RecordCodec, RowsReadFromAFileTakeMemoryForWhatTheyHold) {
+    // Read rows hold only their non-empty cells; writing a cell makes room
+    // for it in column order; rows compare by their texts.
+    CGS3ManageData d;
+    std::string error;
+    ASSERT_TRUE(ReadRecord(d, Line("RowCount=1") + Line("4\x02" "a\x02\x02" "c\x02\x02\x02"), error));
+    SegmentRow& row = d.m_inputRows[0];
+    EXPECT_EQ(row.cells.Held(), 2u);
+    const SegmentRow copy = row;
+    row.cells[29] = "z";
+    row.cells[2] = "b";
+    row.cells[1] += "!";
+    EXPECT_EQ(row.cells.Held(), 4u);
+    EXPECT_EQ(row.cells[1], "a!");
+    EXPECT_EQ(row.cells[2], "b");
+    EXPECT_EQ(row.cells[3], "c");
+    EXPECT_EQ(std::as_const(row).cells[28], "");
+    EXPECT_EQ(row.cells[29], "z");
+    EXPECT_NE(row, copy);
+    row.cells[1] = "a";
+    row.cells[2].clear();
+    row.cells[29].clear();
+    EXPECT_EQ(row, copy) << "rows compare by their texts, not by the room they keep";
+    EXPECT_EQ(std::as_const(row).cells[0], "") << "the row-number column holds no text";
+    SegmentRow moved = std::move(row);
+    EXPECT_EQ(moved.cells[3], "c");
+    EXPECT_EQ(std::as_const(row).cells[3], "") << "a moved-from row reads as empty";
 }

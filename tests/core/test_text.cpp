@@ -129,3 +129,28 @@ TEST(Text, UpperCasingTouchesAsciiLettersOnly) {
     EXPECT_TRUE(EqualsIgnoreAsciiCase("管径\n(dn)", "管径\n(DN)"));
     EXPECT_FALSE(EqualsIgnoreAsciiCase("DN", "DN "));
 }
+
+TEST(Text, CharactersWithoutAGb18030CodeAreReportedNotReplaced) {
+    // The private-use characters this system's GB18030 tables cannot map.
+    const unsigned unmapped[] = {0xE78D, 0xE78E, 0xE78F, 0xE790, 0xE791, 0xE792, 0xE793, 0xE794,
+                                 0xE795, 0xE796, 0xE816, 0xE817, 0xE818, 0xE81E, 0xE826, 0xE82B,
+                                 0xE82C, 0xE831, 0xE832, 0xE83B, 0xE843, 0xE854, 0xE855, 0xE864};
+    for (unsigned cp : unmapped) {
+        const std::string ch{static_cast<char>(0xE0 | (cp >> 12)),
+                             static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                             static_cast<char>(0x80 | (cp & 0x3F))};
+        std::string gbk, bad;
+        EXPECT_FALSE(Utf8ToGbkExact("管" + ch + "径", gbk, &bad)) << std::hex << cp;
+        EXPECT_EQ(bad, ch) << std::hex << cp;
+        EXPECT_EQ(UnstorableChar("管" + ch), ch);
+    }
+    std::string gbk, bad;
+    EXPECT_FALSE(Utf8ToGbkExact(std::string("ab\xC3", 3), gbk, &bad));
+    EXPECT_EQ(bad, "\\xC3");
+    // Everything else is stored exactly, control characters and rare ones included.
+    const std::string fine = std::string("给水 α ℃ m³ 𠀀 € \n\t\x01\x1F", 31) + std::string(1, '\0');
+    EXPECT_TRUE(Utf8ToGbkExact(fine, gbk, &bad));
+    EXPECT_EQ(gbk, Utf8ToGbk(fine));
+    EXPECT_EQ(UnstorableChar(fine), "");
+    EXPECT_EQ(UnstorableChar(""), "");
+}

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <set>
 
 #include "families/gs3/gs3_manage_data.h"
+#include "record_fixture.h"
+#include "small_project.h"
 #include "project/family_table.h"
 #include "project/record_codec.h"
 #include "project/vxl_file.h"
@@ -215,11 +225,150 @@ TEST(VxlFile, DamagedFilesGiveTheirMessages) {
     }
 }
 
-TEST(VxlFile, ZeroCountOpensEmptyEvenWithAShortBlock) {
-    std::string bytes = EncodeVxl({}, 1).substr(0, 54);  // count 0, nothing else
+TEST(VxlFile, OnlyAWholeEmptyProjectFileOpensEmpty) {
+    const std::string empty = EncodeVxl({}, 1);
     std::vector<std::unique_ptr<CManageData>> out;
-    EXPECT_EQ(Decode(bytes, out), "");
-    EXPECT_EQ(Decode(bytes.substr(0, 50), out), "");
+    EXPECT_EQ(Decode(empty + "appended", out), "") << "bytes after the trailer are never read";
+    // Cut anywhere after the header, the count may still read 0, but the file
+    // does not hold what an empty project's file holds.
+    for (size_t cut = 50; cut < empty.size(); ++cut)
+        EXPECT_EQ(Decode(empty.substr(0, cut), out), "文件参数格式错误!") << cut;
+    // A zero count in front of a body is damage, not an empty project.
+    auto systems = Sample();
+    std::string zeroed = EncodeVxl(View(systems), 4);
+    Put32(zeroed, 50, 0);
+    EXPECT_EQ(Decode(zeroed, out), "文件参数格式错误!");
+}
+
+TEST(VxlFile, EveryCutOfASmallProjectOpensWhollyOrIsRefused) {
+    auto systems = test::SmallProject();
+    const std::string whole = EncodeVxl(View(systems), 8);
+    const std::set<std::string> formatMessages{"文件头格式错误!", "文件参数格式错误!",
+                                               "文件较验位错误!", "系统较验位错误!",
+                                               "系统数据格式错误!"};
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+        std::vector<std::unique_ptr<CManageData>> out;
+        std::string message = Decode(std::string_view(whole).substr(0, cut), out);
+        if (message.empty()) {
+            // Opened: then completely.
+            ASSERT_EQ(out.size(), systems.size()) << cut;
+            for (size_t i = 0; i < out.size(); ++i)
+                EXPECT_EQ(WriteRecord(*out[i]), WriteRecord(*systems[i])) << cut;
+        } else {
+            EXPECT_TRUE(formatMessages.count(message)) << cut << ": " << message;
+            EXPECT_TRUE(out.empty());
+        }
+        EXPECT_EQ(message.empty(), cut == whole.size()) << cut;
+    }
+}
+
+TEST(VxlFile, WritesTheStoredLayoutToTheByte) {
+    // Bytes an earlier build wrote for this project with this seed.
+    std::ifstream in(std::string(VEXAL_TEST_DATA) + "/small-project-0120.vxl", std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(stored.empty());
+    auto systems = test::SmallProject();
+    EXPECT_TRUE(EncodeVxl(View(systems), 20240611) == stored);
+    std::vector<std::unique_ptr<CManageData>> out;
+    ASSERT_EQ(Decode(stored, out), "");
+    ASSERT_EQ(out.size(), systems.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i]->m_nManageType, systems[i]->m_nManageType);
+        EXPECT_EQ(out[i]->m_strSystemName, systems[i]->m_strSystemName);
+        EXPECT_EQ(out[i]->Rows(), systems[i]->Rows()) << i;
+    }
+    EXPECT_TRUE(EncodeVxl(View(out), 20240611) == stored) << "read and written again, unchanged";
+}
+
+TEST(VxlFile, DamagedRowLinesCostOnlyThemselves) {
+    CGS3ManageData a, c;
+    a.m_strSystemName = "甲";
+    c.m_strSystemName = "丙";
+    SegmentRow row;
+    row.row = 1;
+    row.cells[1] = "1";
+    row.cells[2] = "2";
+    a.m_inputRows = {row};
+    c.m_inputRows = {row};
+    // The middle system: lines 2, 4 and 5 carry impossible or repeated numbers.
+    std::string damaged = test::Line("SystemName=乙") + test::Line("RowCount=6") +
+                          test::Line("3\x02" "a\x02") + test::Line("0\x02" "b\x02") +
+                          test::Line("7\x02" "c\x02") + test::Line("2001\x02" "d\x02") +
+                          test::Line("3\x02" "e\x02") + test::Line("2000\x02" "f\x02");
+    auto block = [](const std::string& record) {
+        return BlockHeader(static_cast<uint32_t>(84 + record.size()), 141,
+                           static_cast<uint32_t>(record.size())) +
+               record;
+    };
+    std::string bytes = FileWithBody(3, block(WriteRecord(a)) + block(damaged) + block(WriteRecord(c)));
+    std::vector<std::unique_ptr<CManageData>> out;
+    std::string error, warning;
+    ASSERT_TRUE(DecodeVxl(bytes, out, error, &warning)) << error;
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0]->Rows(), a.m_inputRows);
+    EXPECT_EQ(out[2]->Rows(), c.m_inputRows);
+    std::vector<int> kept;
+    for (const SegmentRow& r : out[1]->Rows()) kept.push_back(r.row);
+    EXPECT_EQ(kept, (std::vector<int>{3, 7, 2000}));
+    EXPECT_EQ(out[1]->Rows()[0].cells[1], "a") << "the first of two rows numbered 3 stays";
+    EXPECT_EQ(warning,
+              "第 2 个系统\"乙\"的数据行第 2 条(行号 0)、第 4 条(行号 2001)、第 5 条(行号 3)"
+              "行号无效或重复,已舍去!");
+
+    // More rows than a grid has is no longer a system to read.
+    std::string many = test::Line("SystemName=大") + test::Line("RowCount=2001");
+    bytes = FileWithBody(2, block(WriteRecord(a)) + block(many));
+    EXPECT_FALSE(DecodeVxl(bytes, out, error, &warning));
+    EXPECT_EQ(error, "系统\"大\"的数据行数 2001 超过 2000 行,数据已损坏!");
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(VxlFile, ReadsTheHeaderFirstAndNoMoreThanTheStatedContents) {
+    const fs::path dir = fs::temp_directory_path() / ("vexal-big-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // Sparse files of 3 GB: a reader that took them whole would need 3 GB.
+    const off_t huge = off_t{3} << 30;
+    auto sparse = [&](const std::string& name, const std::string& start) {
+        std::string path = (dir / name).string();
+        { std::ofstream(path, std::ios::binary) << start; }
+        EXPECT_EQ(::truncate(path.c_str(), huge), 0);
+        return path;
+    };
+    std::vector<std::unique_ptr<CManageData>> out;
+    std::string error, warning;
+    EXPECT_FALSE(LoadVxlFile(sparse("not-a-project.vxl", "PK\x03\x04 some archive"), out, error));
+    EXPECT_EQ(error, "文件头格式错误!");
+
+    auto systems = Sample();
+    const std::string good = EncodeVxl(View(systems), 12);
+    EXPECT_TRUE(LoadVxlFile(sparse("long-tail.vxl", good), out, error, &warning)) << error;
+    EXPECT_EQ(out.size(), systems.size());
+    EXPECT_EQ(warning, "");
+    fs::remove_all(dir);
+}
+
+TEST(VxlFile, RecordsWithoutTheirCaptionList) {
+    auto block = [](const std::string& record, uint32_t code) {
+        return BlockHeader(static_cast<uint32_t>(84 + record.size()), code,
+                           static_cast<uint32_t>(record.size())) +
+               record;
+    };
+    // The sprinkler's columns never move: its rows are read by position.
+    std::string zp = test::Line("SystemName=喷淋") + test::Line("RowCount=1") +
+                     test::Line("1\x02" "1\x02" "2\x02" "3.5\x02");
+    // The storm network's columns depend on its mode: nothing can be placed.
+    std::string swy = test::Line("SystemName=雨水") + test::Line("RowCount=1") +
+                      test::Line("1\x02" "Y1\x02" "Y2\x02");
+    std::vector<std::unique_ptr<CManageData>> out;
+    std::string error, warning;
+    ASSERT_TRUE(DecodeVxl(FileWithBody(2, block(zp, 401) + block(swy, 1001)), out, error, &warning))
+        << error;
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out[0]->Rows().size(), 1u);
+    EXPECT_EQ(out[0]->Rows()[0].cells[3], "3.5");
+    EXPECT_TRUE(out[1]->Rows().empty());
+    EXPECT_EQ(warning,
+              "第 2 个系统\"雨水\"缺少列标题,无法确定各列数据的位置,该系统的表格数据未能读入!");
 }
 
 TEST(VxlFile, BlocksThatLieAboutTheirLengthsAreRefused) {
@@ -299,10 +448,14 @@ TEST_F(VxlFiles, FailuresToOpenOrWrite) {
     EXPECT_EQ(error, "文件打开失败!");
     EXPECT_FALSE(LoadVxlFile(dir_.string(), out, error));
     EXPECT_EQ(error, "文件打开失败!");
+    const std::string pipe = (dir_ / "pipe.vxl").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(LoadVxlFile(pipe, out, error)) << "a named pipe is refused, not waited on";
+    EXPECT_EQ(error, "文件打开失败!");
 
     auto systems = Sample();
     EXPECT_FALSE(SaveVxlFile((dir_ / "no-such-folder" / "x.vxl").string(), View(systems), error));
-    EXPECT_EQ(error, "文件写入失败!");
+    EXPECT_EQ(error, "文件写入失败!文件夹不存在!");
     // A failed save leaves the previous file intact.
     std::string path = (dir_ / "keep.vxl").string();
     ASSERT_TRUE(SaveVxlFile(path, View(systems), error));
@@ -311,8 +464,164 @@ TEST_F(VxlFiles, FailuresToOpenOrWrite) {
     if (::geteuid() != 0) {
         fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_FALSE(SaveVxlFile(path, {}, error));
+        EXPECT_EQ(error, "文件写入失败!没有写入权限!");
         fs::permissions(dir_, fs::perms::owner_all);
         std::ifstream after(path, std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), original);
     }
+}
+
+namespace {
+
+std::string FileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a file holds, as a project: its records in order.
+std::vector<std::string> Records(const std::string& path) {
+    std::vector<std::unique_ptr<CManageData>> out;
+    std::string error;
+    if (!LoadVxlFile(path, out, error)) return {"refused: " + error};
+    std::vector<std::string> records;
+    for (const auto& d : out) records.push_back(WriteRecord(*d));
+    return records;
+}
+
+}  // namespace
+
+TEST_F(VxlFiles, AReadOnlyFileIsNotReplaced) {
+    auto systems = Sample();
+    const std::string path = (dir_ / "只读.vxl").string();
+    std::string error;
+    ASSERT_TRUE(SaveVxlFile(path, {}, error)) << error;
+    const std::string before = FileText(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    bool readOnly = false;
+    EXPECT_FALSE(SaveVxlFile(path, View(systems), error, &readOnly));
+    EXPECT_EQ(error, "文件写入失败!文件是只读的!");
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(FileText(path), before);
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"只读.vxl"});
+    // Saving elsewhere is not a read-only failure.
+    EXPECT_FALSE(SaveVxlFile((dir_ / "nowhere" / "x.vxl").string(), View(systems), error, &readOnly));
+    EXPECT_FALSE(readOnly);
+}
+
+TEST_F(VxlFiles, ASymbolicLinkIsFollowedAndKept) {
+    auto systems = Sample();
+    fs::create_directories(dir_ / "projects");
+    const fs::path real = dir_ / "projects" / "real.vxl";
+    std::string error;
+    ASSERT_TRUE(SaveVxlFile(real.string(), {}, error)) << error;
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A relative link to a relative link.
+    fs::create_symlink("projects/real.vxl", dir_ / "hop.vxl");
+    fs::create_symlink("hop.vxl", dir_ / "link.vxl");
+    ASSERT_TRUE(SaveVxlFile((dir_ / "link.vxl").string(), View(systems), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.vxl"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "hop.vxl"));
+    EXPECT_EQ(Records(real.string()).size(), systems.size());
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(dir_ / "projects"), std::vector<std::string>{"real.vxl"});
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"hop.vxl", "link.vxl", "projects"}));
+
+    // A link whose file does not exist yet: the file is made where it points.
+    fs::create_symlink("projects/new.vxl", dir_ / "dangling.vxl");
+    ASSERT_TRUE(SaveVxlFile((dir_ / "dangling.vxl").string(), {}, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.vxl"));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "projects" / "new.vxl"));
+}
+
+TEST_F(VxlFiles, ASaveRemovesTemporariesLeftByAnEarlierOne) {
+    const std::string path = (dir_ / "a.vxl").string();
+    for (const char* name : {".a.vxl.vexal-tmp-Ab12Cd", ".a.vxl.vexal-tmp-zzzzzz", ".b.vxl.vexal-tmp-Ab12Cd",
+                             ".a.vxl.vexal-tmp-short", "a.vxl.backup"})
+        std::ofstream(dir_ / name) << "left behind";
+    std::string error;
+    ASSERT_TRUE(SaveVxlFile(path, {}, error)) << error;
+    // Only the temporaries of this file's own saves go.
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{".a.vxl.vexal-tmp-short", ".b.vxl.vexal-tmp-Ab12Cd",
+                                                       "a.vxl", "a.vxl.backup"}));
+}
+
+TEST_F(VxlFiles, TextsThatCannotBeStoredAreRefusedBeforeWriting) {
+    auto systems = Sample();
+    systems[1]->Rows()[1].cells[2] = "J\xEE\x9E\x8D";  // U+E78D, no GB18030 code here
+    const std::string path = (dir_ / "x.vxl").string();
+    std::string error;
+    EXPECT_FALSE(SaveVxlFile(path, View(systems), error));
+    EXPECT_EQ(error, "系统\"一号楼\"第 4 行第 2 列中的字符\"\xEE\x9E\x8D\"无法保存到文件中!");
+    EXPECT_FALSE(fs::exists(path));
+    systems[1]->Rows()[1].cells[2] = "J3";
+    systems[4]->m_strSystemName = "污水\xEE\xA1\x94";  // U+E854
+    EXPECT_FALSE(SaveVxlFile(path, View(systems), error));
+    EXPECT_EQ(error, "系统名称\"污水\xEE\xA1\x94\"中的字符\"\xEE\xA1\x94\"无法保存到文件中!");
+}
+
+// A save killed at any moment leaves the previous file or the whole new one,
+// never a mixture, and the next save clears what the killed ones left.
+TEST_F(VxlFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    const std::string path = (dir_ / "big.vxl").string();
+    std::vector<std::unique_ptr<CManageData>> older, newer;
+    older.push_back(System(141, "旧", 50));
+    for (int i = 0; i < 3; ++i) {
+        auto d = CreateData(141);
+        d->m_strSystemName = Format("新%d", i);
+        for (int r = 1; r <= SegmentRow::kMaxRowNumber; ++r) {
+            SegmentRow row;
+            row.row = r;
+            for (int c = 1; c <= 7; ++c) row.cells[c] = Format("%d.%d", r * 1000, c);
+            d->Rows().push_back(row);
+        }
+        newer.push_back(std::move(d));
+    }
+    std::string error;
+    ASSERT_TRUE(SaveVxlFile(path, View(older), error)) << error;
+    std::vector<std::string> newRecords;
+    for (const auto& d : newer) newRecords.push_back(WriteRecord(*d));
+
+    // How long one save takes here, so the kills spread over all of it.
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(SaveVxlFile((dir_ / "timing.vxl").string(), View(newer), error));
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+                          std::chrono::steady_clock::now() - start).count();
+    fs::remove(dir_ / "timing.vxl");
+
+    std::mt19937 random(20240611);
+    int sawOld = 0, sawNew = 0;
+    for (int kill = 0; kill < 60; ++kill) {
+        ASSERT_TRUE(SaveVxlFile(path, View(older), error)) << error;
+        const std::string oldBytes = FileText(path);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string childError;
+            _exit(SaveVxlFile(path, View(newer), childError) ? 0 : 1);
+        }
+        std::uniform_int_distribution<long> moment(0, span + span / 4);
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (FileText(path) == oldBytes) {
+            ++sawOld;
+        } else {
+            ASSERT_EQ(Records(path), newRecords) << "kill " << kill;
+            ++sawNew;
+        }
+    }
+    EXPECT_EQ(sawOld + sawNew, 60);
+    RecordProperty("kills_finding_the_old_file", sawOld);
+    RecordProperty("kills_finding_the_new_file", sawNew);
+    ASSERT_TRUE(SaveVxlFile(path, View(older), error)) << error;
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"big.vxl"});
 }

@@ -255,6 +255,38 @@ private slots:
         QVERIFY(f.Settings().recentFiles.isEmpty());
     }
 
+    void AReadOnlyFileOffersSaveAs() {
+        RecordingPrompts prompts;
+        QTemporaryDir dir;
+        const QString locked = dir.filePath(QStringLiteral("只读.vxl"));
+        const QString other = dir.filePath(QStringLiteral("另存.vxl"));
+        CMainFrame f;
+        f.TreePane().OnAddSystem(141);
+        prompts.fileNames = {locked};
+        QVERIFY(f.SaveAs());
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QFile before(locked);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        before.close();
+        f.TreePane().OnAddSystem(201);
+        prompts.messages.clear();
+        prompts.answers = {QMessageBox::No};
+        QVERIFY(!f.Save());
+        QCOMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("文件写入失败!文件是只读的!\n是否另存为其他文件?"));
+        QCOMPARE(prompts.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(f.Project().IsModified());
+        // Yes leads to Save As; the read-only file keeps its content.
+        prompts.answers = {QMessageBox::Yes};
+        prompts.fileNames = {other};
+        QVERIFY(f.Save());
+        QCOMPARE(f.windowTitle(), kTitle + " - [" + other + "]");
+        QFile after(locked);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), old);
+    }
+
     void NewProjectAfterTheQuestion() {
         RecordingPrompts prompts;
         CMainFrame f;

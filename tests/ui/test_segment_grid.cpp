@@ -317,6 +317,34 @@ private slots:
                  QStringLiteral("粘贴的数据超出网格范围:1 行、2 列未粘贴!"));
     }
 
+    void TextsAFileCannotHoldAreRefused() {
+        RecordingPrompts prompts;
+        Fixture x(201, 10);
+        const QString pua = QString(QChar(0xE78D));
+        x.Type(2, 1, QStringLiteral("a"));
+        // Keys cannot carry such a character: it arrives as an input method would put it.
+        CSegmentGrid& g = x.Grid();
+        x.Select(2, 1, 2, 1);
+        g.edit(g.Model().index(1, 0));
+        auto* editor = g.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("J") + pua);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!g.IsEditing());
+        QCOMPARE(x.At(2, 1), QStringLiteral("a"));
+        QTRY_COMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].caption, QStringLiteral("溪岚辅助计算"));
+        QCOMPARE(prompts.messages[0].text,
+                 QStringLiteral("单元格中的字符\"") + pua + QStringLiteral("\"无法保存到文件中,请改用其他字符!"));
+        // A paste holding one is refused whole.
+        SetClipboard(QStringLiteral("b\t") + pua);
+        x.Select(3, 1, 3, 1);
+        x.Run(ids::EditPaste);
+        QCOMPARE(x.At(3, 1), QString());
+        QCOMPARE(prompts.messages.size(), size_t{2});
+        QCOMPARE(prompts.messages[1].text, prompts.messages[0].text);
+    }
+
     void PasteIntoAReadOnlyGridChangesNothing() {
         RecordingPrompts prompts;
         Fixture x(141);

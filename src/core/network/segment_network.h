@@ -341,7 +341,7 @@ RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& ru
             r.cells[1] = node.front;
             r.cells[2] = node.back;
             fill(node, r);
-            width = std::max(width, r.cells.Width());
+            width = std::max(width, r.cells.Held());
             rows.push_back(std::move(r));
         }
     }

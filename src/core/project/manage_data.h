@@ -77,6 +77,10 @@ public:
 
     // Families 401 and 1001 place row cells by caption; all others by position.
     virtual bool DecodeByCaption() const { return false; }
+    // For those: whether a record that lacks its caption list may still be
+    // read by position (its columns cannot have moved); otherwise its rows
+    // cannot be placed and are not read.
+    virtual bool DecodesPositionallyWithoutCaptions() const { return true; }
 
     // The family's form as data; nullptr while the family has none yet, in
     // which case a form lists the record keys as plain fields.

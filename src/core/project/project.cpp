@@ -201,9 +201,9 @@ int Project::AddAllRawToPrintList() {
         [](const SystemNode& n) { return PlaceOf(n.Code()) == Place::RawFolder; });
 }
 
-bool Project::Open(const std::string& path, std::string& error) {
+bool Project::Open(const std::string& path, std::string& error, std::string* warning) {
     std::vector<std::unique_ptr<CManageData>> systems;
-    if (!LoadVxlFile(path, systems, error)) return false;
+    if (!LoadVxlFile(path, systems, error, warning)) return false;
     nodes_.clear();
     currentId_ = 0;
     for (auto& d : systems) currentId_ = Append(std::move(d));
@@ -212,11 +212,11 @@ bool Project::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-bool Project::Save(const std::string& path, std::string& error) {
+bool Project::Save(const std::string& path, std::string& error, bool* readOnly) {
     StoreCurrent();
     std::vector<const CManageData*> systems;
     for (const auto& n : nodes_) systems.push_back(n->data.get());
-    if (!SaveVxlFile(path, systems, error)) return false;
+    if (!SaveVxlFile(path, systems, error, readOnly)) return false;
     modified_ = false;
     path_ = path;
     return true;

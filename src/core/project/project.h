@@ -77,9 +77,11 @@ public:
     int AddAllRawToPrintList();
 
     // Replaces the whole project with the file's systems; on failure the
-    // project is left as it was and `error` holds the message.
-    bool Open(const std::string& path, std::string& error);
-    bool Save(const std::string& path, std::string& error);
+    // project is left as it was and `error` holds the message. `warning`
+    // receives what of a damaged file had to be left out (to be shown).
+    bool Open(const std::string& path, std::string& error, std::string* warning = nullptr);
+    // `readOnly` is set when the file was not replaced because it is read-only.
+    bool Save(const std::string& path, std::string& error, bool* readOnly = nullptr);
     void Clear();  // a new, empty project
 
 private:

@@ -62,14 +62,15 @@ std::vector<std::string> SplitCaptions(std::string_view list) {
 }
 
 // Cell texts of a row line after its first separator; a trailing piece with no
-// separator after it is not a complete cell and is dropped.
-std::vector<std::string_view> SplitCells(std::string_view rest) {
+// separator after it is not a complete cell and is returned in `tail`.
+std::vector<std::string_view> SplitCells(std::string_view rest, std::string_view& tail) {
     std::vector<std::string_view> cells;
     size_t sep;
     while ((sep = rest.find(kCellSeparator)) != std::string_view::npos) {
         cells.push_back(rest.substr(0, sep));
         rest.remove_prefix(sep + 1);
     }
+    tail = rest;
     return cells;
 }
 
@@ -103,11 +104,15 @@ std::string WriteRecord(const CManageData& data) {
     return out;
 }
 
-bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error) {
+bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error,
+                RecordNotes* notes) {
+    RecordNotes ignored;
+    RecordNotes& note = notes ? *notes : ignored;
     const auto& keys = data.Keys();
     size_t pos = 0;
     std::string line;
     int rowCount = -1;
+    bool sawCaptions = false;
     while (rowCount < 0) {
         if (!GetLine(bytes, pos, line)) {
             error = kDamagedRecord;
@@ -121,6 +126,7 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error) {
             // is informational only.
         } else if (MatchKey(line, "CaptionAllText", value)) {
             data.m_strCaptionAllText = std::string(value);
+            sawCaptions = true;
         } else if (MatchKey(line, "RowCount", value)) {
             int n = ReadInt(value);
             rowCount = n < 0 ? 0 : n;
@@ -133,19 +139,31 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error) {
             }
         }
     }
+    // No grid holds more rows; a larger count is damage, not data to allocate for.
+    if (rowCount > SegmentRow::kMaxRowNumber) {
+        error = Format("系统\"%s\"的数据行数 %d 超过 %d 行,数据已损坏!", data.m_strSystemName.c_str(),
+                       rowCount, SegmentRow::kMaxRowNumber);
+        return false;
+    }
 
     // Rows are placed after all parameters are known, since the columns of
     // caption-decoded families depend on them.
     data.AfterRead();
+    const bool byCaption = data.DecodeByCaption() && sawCaptions;
+    const bool unplaceable =
+        data.DecodeByCaption() && !sawCaptions && !data.DecodesPositionallyWithoutCaptions();
     RowList rows;
+    // Every row line takes at least five bytes, so a lying count cannot make
+    // the reader reserve more than the record could hold.
+    rows.reserve(std::min<size_t>(static_cast<size_t>(rowCount), (bytes.size() - pos) / 5));
     std::vector<std::string> stored;  // captions as written, caption style only
     std::vector<std::string> current; // captions of this build for the code
-    if (data.DecodeByCaption()) {
+    if (byCaption) {
         stored = SplitCaptions(data.m_strCaptionAllText);
         current = data.Captions(data.m_nManageType);
     }
-    // The count is the file's word; a row takes at least two bytes of it.
-    rows.reserve(std::min(static_cast<size_t>(rowCount), (bytes.size() - pos) / 2));
+    std::vector<bool> taken(SegmentRow::kMaxRowNumber + 1, false);
+    std::vector<std::string> texts;
     for (int r = 0; r < rowCount; ++r) {
         if (!GetLine(bytes, pos, line)) {
             error = kDamagedRecord;
@@ -153,38 +171,113 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error) {
         }
         SegmentRow row;
         row.row = ReadInt(line);
-        if (row.row < 1) {
-            error = kDamagedRecord;
-            return false;
-        }
         size_t first = line.find(kCellSeparator);
-        std::vector<std::string_view> cells;
-        if (first != std::string::npos)
-            cells = SplitCells(std::string_view(line).substr(first + 1));
-        // Rows are written with every column of the family; only the cells
-        // that hold text take memory.
-        if (!data.DecodeByCaption()) {
-            size_t width = 0;
-            for (size_t k = 0; k < cells.size() && k + 1 < SegmentRow::kMaxColumns; ++k)
-                if (!cells[k].empty()) width = k + 1;
-            row.cells.Reserve(width);
-            for (size_t k = 0; k < width; ++k)
-                if (!cells[k].empty()) row.cells[k + 1] = std::string(cells[k]);
+        std::string_view rest;
+        if (first != std::string::npos) rest = std::string_view(line).substr(first + 1);
+        std::string_view tail;
+        std::vector<std::string_view> cells = SplitCells(rest, tail);
+        if (!tail.empty()) ++note.droppedCells;
+        if (row.row < 1 || row.row > SegmentRow::kMaxRowNumber || taken[row.row]) {
+            note.droppedRows.emplace_back(r + 1, row.row);
+            continue;
+        }
+        taken[row.row] = true;
+        texts.assign(SegmentRow::kMaxColumns - 1, std::string());
+        if (unplaceable) {
+            for (std::string_view c : cells)
+                if (!c.empty()) note.rowsUnplaced = true;
+            continue;
+        }
+        if (!byCaption) {
+            for (size_t k = 0; k < cells.size(); ++k) {
+                if (k + 1 < SegmentRow::kMaxColumns)
+                    texts[k] = std::string(cells[k]);
+                else if (!cells[k].empty())
+                    ++note.droppedCells;
+            }
         } else {
-            for (size_t k = 0; k < cells.size() && k < stored.size(); ++k) {
-                if (cells[k].empty()) continue;
-                for (size_t c = 0; c < current.size() && c + 1 < SegmentRow::kMaxColumns; ++c) {
+            for (size_t k = 0; k < cells.size(); ++k) {
+                bool placed = false;
+                for (size_t c = 0; k < stored.size() && c < current.size() &&
+                                   c + 1 < SegmentRow::kMaxColumns;
+                     ++c) {
                     if (EqualsIgnoreAsciiCase(current[c], stored[k])) {
-                        row.cells[c + 1] = std::string(cells[k]);
+                        texts[c] = std::string(cells[k]);
+                        placed = true;
                         break;
                     }
                 }
+                if (!placed && !cells[k].empty()) ++note.droppedCells;
             }
         }
+        row.cells.AssignCompact(std::move(texts));
         rows.push_back(std::move(row));
     }
     data.Rows() = std::move(rows);
     return true;
+}
+
+bool CheckStorable(const CManageData& data, std::string& error) {
+    const std::string& name = data.m_strSystemName;
+    std::string bad = UnstorableChar(name);
+    if (!bad.empty()) {
+        error = Format("系统名称\"%s\"中的字符\"%s\"无法保存到文件中!", name.c_str(), bad.c_str());
+        return false;
+    }
+    const auto& keys = data.Keys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].written) continue;
+        bad = UnstorableChar(data.GetKeyText(i));
+        if (!bad.empty()) {
+            error = Format("系统\"%s\"的参数 %s 中的字符\"%s\"无法保存到文件中!", name.c_str(),
+                           std::string(keys[i].key).c_str(), bad.c_str());
+            return false;
+        }
+    }
+    for (const SegmentRow& row : data.Rows()) {
+        for (int c = 1; c < SegmentRow::kMaxColumns; ++c) {
+            bad = UnstorableChar(row.cells[c]);
+            if (!bad.empty()) {
+                error = Format("系统\"%s\"第 %d 行第 %d 列中的字符\"%s\"无法保存到文件中!",
+                               name.c_str(), row.row, c, bad.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string CellTextProblem(std::string_view text) {
+    std::string bad = UnstorableChar(text);
+    if (bad.empty()) return {};
+    return Format("单元格中的字符\"%s\"无法保存到文件中,请改用其他字符!", bad.c_str());
+}
+
+std::string DescribeNotes(int index, const std::string& name, const RecordNotes& notes) {
+    std::string out;
+    const std::string who = Format("第 %d 个系统\"%s\"", index, name.c_str());
+    if (!notes.droppedRows.empty()) {
+        // A damaged record may hold up to a grid's worth; the first few say enough.
+        constexpr size_t kListed = 10;
+        std::string list;
+        for (size_t i = 0; i < notes.droppedRows.size() && i < kListed; ++i) {
+            if (i > 0) list += "、";
+            list += Format("第 %d 条(行号 %d)", notes.droppedRows[i].first,
+                           notes.droppedRows[i].second);
+        }
+        if (notes.droppedRows.size() > kListed)
+            list += Format("等共 %d 条", static_cast<int>(notes.droppedRows.size()));
+        out += who + "的数据行" + list + "行号无效或重复,已舍去!";
+    }
+    if (notes.rowsUnplaced) {
+        if (!out.empty()) out += '\n';
+        out += who + "缺少列标题,无法确定各列数据的位置,该系统的表格数据未能读入!";
+    }
+    if (notes.droppedCells > 0) {
+        if (!out.empty()) out += '\n';
+        out += who + Format("有 %d 个单元格找不到对应的列,已舍去!", notes.droppedCells);
+    }
+    return out;
 }
 
 }  // namespace vexal

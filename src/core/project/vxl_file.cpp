@@ -1,14 +1,15 @@
 #include "project/vxl_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <new>
 #include <random>
 
@@ -172,31 +173,54 @@ std::string EncodeVxl(const std::vector<const CManageData*>& systems, uint32_t s
     return out;
 }
 
-bool DecodeVxl(std::string_view bytes, std::vector<std::unique_ptr<CManageData>>& systems,
-               std::string& error) {
-    systems.clear();
-    if (bytes.size() < kHeaderSize) {
+namespace {
+
+// What the parameter block says about the rest of the file.
+struct Stated {
+    int32_t count = 0;
+    uint32_t end = kBodyStart;  // end offset of the body
+    uint8_t key = 0;
+};
+
+bool CheckHeader(std::string_view head, std::string& error) {
+    if (head.size() < kHeaderSize) {
         error = kMsgHeader;
         return false;
     }
-    std::string_view magic = bytes.substr(0, 5);
-    if ((magic != "Vexal" && magic != "Dorun") || bytes.substr(9, 38) != WelcomeText() ||
-        bytes.substr(47, 3) != std::string_view("\x0D\x0A\x1A", 3)) {
+    std::string_view magic = head.substr(0, 5);
+    if ((magic != "Vexal" && magic != "Dorun") || head.substr(9, 38) != WelcomeText() ||
+        head.substr(47, 3) != std::string_view("\x0D\x0A\x1A", 3)) {
         error = kMsgHeader;
         return false;
     }
-    std::string_view version = bytes.substr(5, 4);
+    std::string_view version = head.substr(5, 4);
     if (version != "0100" && version != "0110" && version != "0120") {
         error = std::string("版本号过时!请从") + kMakerAddress + "下载最新版本...";
         return false;
     }
-    // Whatever is missing of the parameter block reads as zero bytes.
-    std::string params(kParamSize, '\0');
-    size_t got = std::min(kParamSize, bytes.size() - kHeaderSize);
-    std::memcpy(params.data(), bytes.data() + kHeaderSize, got);
-    int32_t count = static_cast<int32_t>(Get32(params, 0));
-    if (count == 0) return true;
-    if (got < kParamSize || count < 0) {
+    return true;
+}
+
+// `params` is whatever of the block the file holds (at most 436 bytes) and
+// `fileSize` the size of the whole file, so nothing is trusted that is not there.
+bool CheckParams(std::string_view params, uint64_t fileSize, Stated& stated, std::string& error) {
+    // The count and the end offset are there even in an empty project's file.
+    if (params.size() < 8) {
+        error = kMsgParams;
+        return false;
+    }
+    stated.count = static_cast<int32_t>(Get32(params, 0));
+    stated.end = Get32(params, 4);
+    if (stated.count == 0) {
+        // An empty project states an empty body and still carries its trailer;
+        // anything else is a cut or damaged file, not an empty project.
+        if (stated.end != kBodyStart || fileSize < kHeaderSize + 8 + kTrailerSize) {
+            error = kMsgParams;
+            return false;
+        }
+        return true;
+    }
+    if (params.size() < kParamSize || stated.count < 0) {
         error = kMsgParams;
         return false;
     }
@@ -204,22 +228,29 @@ bool DecodeVxl(std::string_view bytes, std::vector<std::unique_ptr<CManageData>>
         error = kMsgFileCheck;
         return false;
     }
-    uint32_t end = Get32(params, 4);
-    if (end < kBodyStart || end > bytes.size()) {
+    // The body must be in the file, followed by the trailer.
+    if (stated.end < kBodyStart || uint64_t{stated.end} + kTrailerSize > fileSize) {
         error = kMsgParams;
         return false;
     }
-    std::string body(bytes.substr(kBodyStart, end - kBodyStart));
-    Unscramble(body, KeyByte(params));
+    stated.key = KeyByte(params);
+    return true;
+}
 
+// Reads the systems from the unscrambled body. Every block must lie within
+// the body and together they must fill it.
+bool DecodeBody(std::string_view body, int32_t count,
+                std::vector<std::unique_ptr<CManageData>>& systems, std::string& error,
+                std::string* warning) {
     std::vector<std::unique_ptr<CManageData>> loaded;
+    std::string notesText;
     size_t at = 0;
     for (int32_t i = 0; i < count; ++i) {
         if (body.size() - at < kBlockHeaderSize) {
             error = kMsgBlock;
             return false;
         }
-        std::string_view block(body.data() + at, body.size() - at);
+        std::string_view block = body.substr(at);
         if (Get32(block, 36) != kSystemCheck1 || Get32(block, 40) != kSystemCheck2) {
             error = kMsgSystemCheck;
             return false;
@@ -237,84 +268,269 @@ bool DecodeVxl(std::string_view bytes, std::vector<std::unique_ptr<CManageData>>
             error = Format("文件中的第 %d 个系统类型代码 %d 无法识别!", static_cast<int>(i + 1), code);
             return false;
         }
-        if (!ReadRecord(*data, block.substr(kBlockHeaderSize, recordLen), error)) return false;
+        RecordNotes notes;
+        if (!ReadRecord(*data, block.substr(kBlockHeaderSize, recordLen), error, &notes))
+            return false;
+        if (!notes.Empty()) {
+            if (!notesText.empty()) notesText += '\n';
+            notesText += DescribeNotes(static_cast<int>(i + 1), data->m_strSystemName, notes);
+        }
         loaded.push_back(std::move(data));
         at += blockLen;
     }
+    if (at != body.size()) {
+        error = kMsgBlock;
+        return false;
+    }
     systems = std::move(loaded);
+    if (warning) *warning = std::move(notesText);
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string tmpl = path + ".XXXXXX";
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones for documents.
+}  // namespace
+
+bool DecodeVxl(std::string_view bytes, std::vector<std::unique_ptr<CManageData>>& systems,
+               std::string& error, std::string* warning) {
+    systems.clear();
+    if (warning) warning->clear();
+    if (!CheckHeader(bytes, error)) return false;
+    Stated stated;
+    if (!CheckParams(bytes.substr(kHeaderSize, kParamSize), bytes.size(), stated, error))
+        return false;
+    if (stated.count == 0) return true;
+    std::string body(bytes.substr(kBodyStart, stated.end - kBodyStart));
+    Unscramble(body, stated.key);
+    return DecodeBody(body, stated.count, systems, error, warning);
+}
+
+namespace {
+
+constexpr const char* kTempMark = kSaveTemporaryMark;
+
+// Why a write failed, in the user's words.
+std::string ReasonOf(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+            return "磁盘已满";
+        case EACCES:
+        case EPERM:
+            return "没有写入权限";
+        case EROFS:
+            return "文件系统是只读的";
+        case ENOENT:
+        case ENOTDIR:
+            return "文件夹不存在";
+        case EISDIR:
+            return "目标是一个文件夹";
+        case ENAMETOOLONG:
+            return "文件名过长";
+        case EFBIG:
+            return "文件过大";
+        case EIO:
+            return "磁盘读写错误";
+        default:
+            return Format("系统错误代码 %d", err);
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save really replaces: a symbolic link is followed (a bounded
+// number of times, as the system does), so the link stays and its target
+// gets the new content.
+std::string ResolveLinks(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        ssize_t n = readlink(p.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<size_t>(n) >= target.size()) return p;
+        target.resize(static_cast<size_t>(n));
+        p = (!target.empty() && target[0] == '/') ? target : FolderOf(p) + "/" + target;
+    }
+    return p;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    ::close(fd);
+}
+
+// Temporary files of earlier saves of the same file that never finished
+// (the program was killed or the machine stopped).
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+    const std::string prefix = "." + name + kTempMark;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (dirent* e = readdir(dir)) {
+        std::string_view entry(e->d_name);
+        if (entry.size() != prefix.size() + 6 || entry.substr(0, prefix.size()) != prefix) continue;
+        std::string full = folder + "/" + std::string(entry);
+        struct stat st;
+        if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+            ::unlink(full.c_str());
+    }
+    closedir(dir);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* reason,
+                         bool* readOnly) {
+    if (readOnly) *readOnly = false;
+    auto fail = [&](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
+    const std::string target = ResolveLinks(path);
+    const std::string folder = FolderOf(target), name = NameOf(target);
+    if (name.empty()) return fail(ReasonOf(EISDIR));
+    // An existing file keeps its permissions; a read-only one is not replaced,
+    // even where the folder would allow it.
     struct stat st;
-    mode_t mode = (stat(path.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
-    fchmod(fd, mode);
+    mode_t mode = 0644;
+    if (stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return fail(ReasonOf(EISDIR));
+        if (!S_ISREG(st.st_mode)) return fail("目标不是普通文件");
+        if ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) {
+            if (readOnly) *readOnly = true;
+            return fail("文件是只读的");
+        }
+        mode = st.st_mode & 07777;
+    }
+    std::string temp = folder + "/." + name + kTempMark + "XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail(ReasonOf(errno));
+    int err = 0;
+    if (fchmod(fd, mode) != 0) err = errno;
     const char* p = bytes.data();
     size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
+    while (err == 0 && left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
+            if (errno != EINTR) err = errno;
+            continue;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) std::remove(tmpl.c_str());
-    return ok;
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && std::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        return fail(ReasonOf(err));
+    }
+    SyncFolder(folder);
+    RemoveStaleTemporaries(folder, name);
+    return true;
 }
 
 bool SaveVxlFile(const std::string& path, const std::vector<const CManageData*>& systems,
-                 std::string& error) {
+                 std::string& error, bool* readOnly) {
+    if (readOnly) *readOnly = false;
+    // A text that would not come back as typed is refused before anything
+    // is written.
+    for (const CManageData* d : systems)
+        if (!CheckStorable(*d, error)) return false;
     std::string bytes = EncodeVxl(systems, static_cast<uint32_t>(std::time(nullptr)) ^
                                                static_cast<uint32_t>(std::random_device{}()));
-    if (!WriteFileAtomically(path, bytes)) {
-        error = kMsgWrite;
+    std::string reason;
+    if (!WriteFileAtomically(path, bytes, &reason, readOnly)) {
+        error = std::string(kMsgWrite) + reason + "!";
         return false;
     }
     return true;
 }
 
+namespace {
+
+// Reads exactly `size` bytes at `offset`; false on a short read or error.
+bool ReadAt(int fd, uint64_t offset, char* out, size_t size) {
+    while (size > 0) {
+        ssize_t n = pread(fd, out, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        out += n;
+        size -= static_cast<size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+class FileCloser {
+public:
+    explicit FileCloser(int fd) : fd_(fd) {}
+    ~FileCloser() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
 bool LoadVxlFile(const std::string& path, std::vector<std::unique_ptr<CManageData>>& systems,
-                 std::string& error) {
+                 std::string& error, std::string* warning) {
     systems.clear();
+    if (warning) warning->clear();
+    // Non-blocking so that a named pipe given as a project cannot hang the
+    // open; it is refused below as not a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    FileCloser closer(fd);
     struct stat st;
-    std::ifstream in;
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         error = kMsgOpen;
         return false;
     }
-    std::string bytes;
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+    // The header and parameter block first: a file that is no project is
+    // refused before any more of it is read.
+    std::string head(static_cast<size_t>(std::min<uint64_t>(size, kBodyStart)), '\0');
+    if (!ReadAt(fd, 0, head.data(), head.size())) {
+        error = kMsgOpen;
+        return false;
+    }
+    if (!CheckHeader(head, error)) return false;
+    Stated stated;
+    if (!CheckParams(std::string_view(head).substr(kHeaderSize), size, stated, error)) return false;
+    if (stated.count == 0) return true;
+    // Only the stated body is read; the trailer is never needed.
+    std::string body;
     try {
-        in.seekg(0, std::ios::end);
-        std::streamoff size = in.tellg();
-        if (size < 0) {
-            error = kMsgOpen;
-            return false;
-        }
-        bytes.resize(static_cast<size_t>(size));
-        in.seekg(0, std::ios::beg);
-        in.read(bytes.data(), size);
-        if (in.gcount() != size) {
-            error = kMsgOpen;
-            return false;
-        }
+        body.resize(stated.end - kBodyStart);
     } catch (const std::bad_alloc&) {
         error = kMsgMemory;
         return false;
     }
-    return DecodeVxl(bytes, systems, error);
+    if (!ReadAt(fd, kBodyStart, body.data(), body.size())) {
+        error = kMsgOpen;
+        return false;
+    }
+    Unscramble(body, stated.key);
+    try {
+        return DecodeBody(body, stated.count, systems, error, warning);
+    } catch (const std::bad_alloc&) {
+        systems.clear();
+        error = kMsgMemory;
+        return false;
+    }
 }
 
 }  // namespace vexal

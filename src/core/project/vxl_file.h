@@ -19,16 +19,20 @@ inline constexpr const char* kMakerAddress = "https://www.brookvane.com/";  // 2
 std::string EncodeVxl(const std::vector<const CManageData*>& systems, uint32_t seed);
 
 // Parses a whole file. On failure `error` holds the message to show and
-// `systems` is left empty.
+// `systems` is left empty. When the file opens but some damaged rows or cells
+// had to be left out, `warning` says which (empty otherwise); it must be shown.
 bool DecodeVxl(std::string_view bytes, std::vector<std::unique_ptr<CManageData>>& systems,
-               std::string& error);
+               std::string& error, std::string* warning = nullptr);
 
-// Writes through a temporary file in the same folder renamed over `path`, so
-// a failed save leaves any previous file as it was.
+// Writes through a temporary file in the same folder as the file it replaces
+// (a symbolic link is followed), renamed over it, so a failed or interrupted
+// save leaves any previous file as it was. A read-only file is not replaced;
+// `readOnly` then says so. The message gives the system's reason.
 bool SaveVxlFile(const std::string& path, const std::vector<const CManageData*>& systems,
-                 std::string& error);
+                 std::string& error, bool* readOnly = nullptr);
+// Reads the header first and then no more than the file says it holds.
 bool LoadVxlFile(const std::string& path, std::vector<std::unique_ptr<CManageData>>& systems,
-                 std::string& error);
+                 std::string& error, std::string* warning = nullptr);
 
 namespace vxl_detail {
 // The body transform and its key, exposed so tests can build damaged files.
@@ -37,7 +41,13 @@ void Scramble(std::string& body, uint8_t key);
 void Unscramble(std::string& body, uint8_t key);
 }  // namespace vxl_detail
 
-// Atomic replacement of a file's whole content (temporary file + rename).
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Atomic replacement of a file's whole content (temporary file + rename, see
+// SaveVxlFile). On failure `reason` says why in the user's words.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         std::string* reason = nullptr, bool* readOnly = nullptr);
+
+// Temporary files of a save are named "." + the file's name + this mark + six
+// characters, in the file's folder; a later save removes ones left behind.
+inline constexpr const char* kSaveTemporaryMark = ".vexal-tmp-";
 
 }  // namespace vexal

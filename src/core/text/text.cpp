@@ -36,25 +36,20 @@ private:
     locale_t previous_;
 };
 
-bool IsAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-// One converter per direction and thread, opened on first use: opening one
-// per text cost a sixth of the time of reading a project.
-class Converter {
+// iconv_open loads conversion tables, far too slow to repeat for every cell
+// of a large project: each thread keeps one descriptor per direction.
+class CachedIconv {
 public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok()) iconv_close(cd_);
+    CachedIconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~CachedIconv() {
+        if (Valid()) iconv_close(cd_);
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    CachedIconv(const CachedIconv&) = delete;
+    CachedIconv& operator=(const CachedIconv&) = delete;
+    bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // The descriptor in its initial state.
+    iconv_t Fresh() {
+        if (Valid()) iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         return cd_;
     }
 
@@ -62,13 +57,28 @@ private:
     iconv_t cd_;
 };
 
+CachedIconv& ToUtf8() {
+    thread_local CachedIconv c("UTF-8", "GB18030");
+    return c;
+}
+
+CachedIconv& FromUtf8() {
+    thread_local CachedIconv c("GB18030", "UTF-8");
+    return c;
+}
+
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 // Converts with iconv; on an invalid or incomplete sequence it appends
 // `replacement` and skips one input byte, so conversion always finishes.
-std::string Convert(Converter& conv, std::string_view in, std::string_view replacement) {
+std::string Convert(CachedIconv& conv, std::string_view in, std::string_view replacement) {
     // Both encodings write ASCII as ASCII, and most texts of a project are.
-    if (IsAscii(in)) return std::string(in);
-    if (!conv.ok()) return std::string(in);
-    iconv_t cd = conv.get();
+    if (IsAscii(in) || !conv.Valid()) return std::string(in);
+    iconv_t cd = conv.Fresh();
     std::string out;
     std::vector<char> buf(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
@@ -96,13 +106,87 @@ std::string Convert(Converter& conv, std::string_view in, std::string_view repla
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
-    thread_local Converter conv("UTF-8", "GB18030");
-    return Convert(conv, gbk, "\xEF\xBF\xBD");
+    return Convert(ToUtf8(), gbk, "\xEF\xBF\xBD");
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    thread_local Converter conv("GB18030", "UTF-8");
-    return Convert(conv, utf8, "?");
+    return Convert(FromUtf8(), utf8, "?");
+}
+
+namespace {
+
+// Length of the UTF-8 sequence starting at `s[0]` when it is a well-formed
+// character, else 0.
+size_t Utf8Length(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = b(0);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((b(k) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+std::string DescribeAt(std::string_view s) {
+    size_t n = Utf8Length(s);
+    if (n > 0) return std::string(s.substr(0, n));
+    return Format("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(s[0])));
+}
+
+}  // namespace
+
+bool Utf8ToGbkExact(std::string_view utf8, std::string& gbk, std::string* bad) {
+    gbk.clear();
+    // ASCII is the same in both, and most cells are ASCII.
+    if (IsAscii(utf8)) {
+        gbk = utf8;
+        return true;
+    }
+    CachedIconv& conv = FromUtf8();
+    if (!conv.Valid()) {
+        if (bad) *bad = DescribeAt(utf8);
+        return false;
+    }
+    iconv_t cd = conv.Fresh();
+    std::vector<char> buf(utf8.size() * 4 + 16);
+    char* src = const_cast<char*>(utf8.data());
+    size_t srcLeft = utf8.size();
+    bool ok = true;
+    while (srcLeft > 0) {
+        char* dst = buf.data();
+        size_t dstLeft = buf.size();
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        gbk.append(buf.data(), static_cast<size_t>(dst - buf.data()));
+        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        ok = false;
+        if (bad) *bad = DescribeAt(std::string_view(src, srcLeft));
+        break;
+    }
+    if (!ok) return false;
+    // A character that does not come back as it went in is not stored as given.
+    if (GbkToUtf8(gbk) != utf8) {
+        if (bad) {
+            for (size_t i = 0; i < utf8.size();) {
+                size_t n = Utf8Length(utf8.substr(i));
+                std::string_view one = utf8.substr(i, n == 0 ? 1 : n);
+                if (n == 0 || GbkToUtf8(Utf8ToGbk(one)) != one) {
+                    *bad = DescribeAt(utf8.substr(i));
+                    break;
+                }
+                i += one.size();
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+std::string UnstorableChar(std::string_view utf8) {
+    if (IsAscii(utf8)) return {};
+    std::string gbk, bad;
+    if (Utf8ToGbkExact(utf8, gbk, &bad)) return {};
+    return bad.empty() ? DescribeAt(utf8) : bad;
 }
 
 double ReadDouble(std::string_view text) {

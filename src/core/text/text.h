@@ -18,6 +18,16 @@ std::string GbkToUtf8(std::string_view gbk);
 // can still store any character a user typed. Invalid UTF-8 bytes become '?'.
 std::string Utf8ToGbk(std::string_view utf8);
 
+// The same conversion for what is stored: a text is written exactly as given
+// or not at all. Returns false when a character has no GB18030 code here (a
+// few private-use characters) or the UTF-8 is invalid; `bad` then names the
+// first such character (the character itself, or "\xNN" for a stray byte).
+bool Utf8ToGbkExact(std::string_view utf8, std::string& gbk, std::string* bad = nullptr);
+
+// The first character of `utf8` that a project file cannot hold as given
+// (see Utf8ToGbkExact); empty when every character can be stored.
+std::string UnstorableChar(std::string_view utf8);
+
 // atof: leading blanks, optional sign, the longest leading number, the rest
 // ignored; no number gives 0. Always '.' as the decimal point.
 double ReadDouble(std::string_view text);

@@ -121,6 +121,8 @@ std::string DeleteQuestion(int command, const std::string& label);
 
 // The question asked before a modified project is closed or replaced.
 std::string SaveQuestion(const Project& project);
+// Asked after a save was refused because the file is read-only.
+inline constexpr const char* kSaveElsewhereQuestion = "是否另存为其他文件?";
 
 // The popup of menu 141 that a right click on the item opens: 0 "原始数据",
 // 1 "数据单系统", 2 "计算结果", 3 "结果单系统", 4 "打印列表", 5 "打印单系统",

@@ -489,14 +489,16 @@ void CMainFrame::NewFile() {
 bool CMainFrame::OpenFile(const QString& path) {
     panes_->EndEdit();
     const QString full = QFileInfo(path).absoluteFilePath();
-    std::string error;
-    if (!project_.Open(full.toStdString(), error)) {
+    std::string error, warning;
+    if (!project_.Open(full.toStdString(), error, &warning)) {
         Prompts().AppMessage(this, Q(error));
         return false;
     }
     panes_->Forget();
     treePane_->Rebuild();
     treePane_->ShowCurrent();
+    // Parts of a damaged file that could not be read are named once.
+    if (!warning.empty()) Prompts().AppMessage(this, Q(warning));
     settings_.AddRecentFile(full);
     RefreshTitle();
     UpdateCommandUI();
@@ -522,13 +524,26 @@ void CMainFrame::OnRecent(int index) {
 bool CMainFrame::Save() {
     if (project_.Path().empty()) return SaveAs();
     panes_->EndEdit();
+    return SaveTo(Q(project_.Path()));
+}
+
+bool CMainFrame::SaveTo(const QString& full) {
     std::string error;
-    if (!project_.Save(project_.Path(), error)) {
-        Prompts().AppMessage(this, Q(error));
+    bool readOnly = false;
+    if (!project_.Save(full.toStdString(), error, &readOnly)) {
         RefreshTitle();
+        // A read-only file stays as it is; the project can still go elsewhere.
+        if (readOnly) {
+            if (Prompts().Message(this, QMessageBox::Question, Q(vexal::kSettingsApplication),
+                                  Q(error + "\n" + vexal::kSaveElsewhereQuestion),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                return SaveAs();
+            return false;
+        }
+        Prompts().AppMessage(this, Q(error));
         return false;
     }
-    settings_.AddRecentFile(Q(project_.Path()));
+    settings_.AddRecentFile(full);
     RefreshTitle();
     UpdateCommandUI();
     return true;
@@ -542,17 +557,7 @@ bool CMainFrame::SaveAs() {
         kFileSuffix);
     if (name.isEmpty()) return false;
     panes_->EndEdit();
-    const QString full = QFileInfo(name).absoluteFilePath();
-    std::string error;
-    if (!project_.Save(full.toStdString(), error)) {
-        Prompts().AppMessage(this, Q(error));
-        RefreshTitle();
-        return false;
-    }
-    settings_.AddRecentFile(full);
-    RefreshTitle();
-    UpdateCommandUI();
-    return true;
+    return SaveTo(QFileInfo(name).absoluteFilePath());
 }
 
 void CMainFrame::OnInterfaceSet() {

@@ -60,6 +60,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Saves under `full`; a read-only file offers Save As instead.
+    bool SaveTo(const QString& full);
     QAction* MakeAction(int command, const QString& text);
     void BuildActions();
     void BuildMenus();

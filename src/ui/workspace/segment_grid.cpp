@@ -15,6 +15,7 @@
 #include <climits>
 
 #include "app/prompts.h"
+#include "project/record_codec.h"
 #include "workspace/grid_layout.h"
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -83,6 +84,10 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
             &CSegmentGrid::CommandStateChanged);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &CSegmentGrid::CommandStateChanged);
+    // Shown once the edit has closed, so the box does not end the edit twice.
+    connect(&model_, &SegmentGridModel::CellRefused, this,
+            [this](const QString& message) { Prompts().AppMessage(this, message); },
+            Qt::QueuedConnection);
 }
 
 void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, int dataRows,
@@ -410,6 +415,10 @@ void CSegmentGrid::Paste() {
     if (!IsEditable() || row < 1 || !clipboard) return;
     const std::string text = clipboard->text().toStdString();
     if (text.empty()) return;
+    if (const std::string problem = vexal::CellTextProblem(text); !problem.empty()) {
+        Prompts().AppMessage(this, QString::fromStdString(problem));
+        return;
+    }
     vexal::PasteOutcome outcome;
     Bracketed([&] {
         // Only the shown columns take a paste, so what lies beyond is counted.

@@ -1,5 +1,6 @@
 #include "workspace/segment_grid_model.h"
 
+#include "project/record_codec.h"
 #include "text/text.h"
 #include "workspace/grid_layout.h"
 
@@ -176,6 +177,11 @@ bool SegmentGridModel::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
     const int row = index.row() + 1, column = index.column() + 1;
     const std::string text = value.toString().toStdString();
+    // Never store a text that would come back from the file changed.
+    if (const std::string problem = vexal::CellTextProblem(text); !problem.empty()) {
+        emit CellRefused(QString::fromStdString(problem));
+        return false;
+    }
     const std::string& cell = cells_.At(row, column);
     if (cell == text) return true;
     const bool differs = !SameUpper(cell, text);

@@ -78,6 +78,8 @@ signals:
     // A cell was edited to a text that differs from the old one in more than
     // letter case.
     void CellEdited();
+    // An edit was refused because the file could not hold the text as typed.
+    void CellRefused(const QString& message);
 
 private:
     int DataRows() const { return cells_.RowCount(); }

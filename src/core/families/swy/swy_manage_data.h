@@ -32,6 +32,9 @@ public:
     std::vector<std::string> Captions(int code) const override;
     // Stored rows are placed by their captions, which depend on the mode.
     bool DecodeByCaption() const override { return true; }
+    // The grid's columns depend on the calculation mode and have changed
+    // between versions: without the caption list no column can be trusted.
+    bool DecodesPositionallyWithoutCaptions() const override { return false; }
     void AfterRead() override;
 };
 
