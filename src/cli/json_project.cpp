@@ -104,6 +104,14 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                 if (!cells.is_array()) return Fail(error, rw, "\"cells\" must be an array");
                 if (cells.size() > SegmentRow::kMaxColumns - 1)
                     return Fail(error, rw, "a row holds at most 29 cells");
+                // The file keeps only the columns of the system's grid; a
+                // cell beyond them would be lost without a word on saving.
+                size_t columns = static_cast<size_t>(
+                    std::min(d->ColumnCount(), static_cast<int>(SegmentRow::kMaxColumns)));
+                if (cells.size() > columns - 1)
+                    return Fail(error, rw,
+                                "this system's grid holds at most " + std::to_string(columns - 1) +
+                                    " cells a row");
                 for (size_t c = 0; c < cells.size(); ++c) {
                     if (!cells[c].is_string()) return Fail(error, rw, "cells must be texts");
                     std::string text = cells[c].get<std::string>();
@@ -141,6 +149,19 @@ bool SystemsFromJson(const json& doc, std::vector<std::unique_ptr<CManageData>>&
     }
     systems = std::move(out);
     return true;
+}
+
+bool ReadProjectJson(std::string_view text, std::vector<std::unique_ptr<CManageData>>& systems,
+                     std::string& error) {
+    systems.clear();
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return false;
+    }
+    return SystemsFromJson(doc, systems, error);
 }
 
 }  // namespace vexal

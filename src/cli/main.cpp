@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,16 +68,10 @@ int Make(const std::string& in, const std::string& out) {
         std::cerr << in << ": cannot be read\n";
         return kExitUnusable;
     }
-    nlohmann::ordered_json doc;
-    try {
-        doc = nlohmann::ordered_json::parse(file);
-    } catch (const nlohmann::ordered_json::exception& e) {
-        std::cerr << in << ": not valid JSON: " << e.what() << "\n";
-        return kExitUnusable;
-    }
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::unique_ptr<vexal::CManageData>> systems;
     std::string error;
-    if (!vexal::SystemsFromJson(doc, systems, error)) {
+    if (!vexal::ReadProjectJson(text, systems, error)) {
         std::cerr << in << ": " << error << "\n";
         return kExitUnusable;
     }

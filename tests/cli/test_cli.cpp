@@ -105,6 +105,12 @@ TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
         std::string json;
         std::string message;
     };
+    // A cold-water system whose one row holds n cells "x".
+    auto RowOfCells = [](int n) {
+        std::string c;
+        for (int i = 0; i < n; ++i) c += std::string(i ? "," : "") + "\"x\"";
+        return R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":[)J" + c + "]}]}]}";
+    };
     const Case cases[] = {
         {"not JSON", "{\"systems\": [", "not valid JSON"},
         {"no systems", "{}", "\"systems\""},
@@ -113,11 +119,8 @@ TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
         {"number for a text key", R"J({"systems":[{"code":141,"params":{"KH":2.5}}]})J", "must be a text"},
         {"row twice", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":["a"]},{"row":1,"cells":["b"]}]}]})J", "given twice"},
         {"row 0", R"J({"systems":[{"code":141,"rows":[{"row":0,"cells":["a"]}]}]})J", "row number"},
-        {"too many cells", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":[)J" + [] {
-             std::string c;
-             for (int i = 0; i < 30; ++i) c += std::string(i ? "," : "") + "\"x\"";
-             return c;
-         }() + "]}]}]}", "at most 29"},
+        {"too many cells", RowOfCells(30), "at most 29"},
+        {"cells beyond the grid", RowOfCells(29), "grid holds at most"},
         {"empty row", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":["",""]}]}]})J", "non-empty"},
     };
     for (const auto& c : cases) {
