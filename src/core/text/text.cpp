@@ -32,14 +32,32 @@ private:
     locale_t previous_;
 };
 
+// One conversion descriptor per direction and thread, opened on first use:
+// opening one for every text made reading a project file set up the
+// converter again for every line.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
 // Converts with iconv; on an invalid or incomplete sequence it appends
-// `replacement` and skips `skip` input bytes, so conversion always finishes.
-std::string Convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement) {
+// `replacement` and skips one input byte, so conversion always finishes.
+std::string Convert(const Converter& converter, std::string_view in, std::string_view replacement) {
     std::string out;
     if (in.empty()) return out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    if (!converter.valid()) return std::string(in);
+    iconv_t cd = converter.get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state
     std::vector<char> buf(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
@@ -60,18 +78,19 @@ std::string Convert(const char* to, const char* from, std::string_view in,
     size_t dstLeft = buf.size();
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buf.data(), static_cast<size_t>(dst - buf.data()));
-    iconv_close(cd);
     return out;
 }
 
 }  // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
-    return Convert("UTF-8", "GB18030", gbk, "\xEF\xBF\xBD");
+    thread_local const Converter converter("UTF-8", "GB18030");
+    return Convert(converter, gbk, "\xEF\xBF\xBD");
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    return Convert("GB18030", "UTF-8", utf8, "?");
+    thread_local const Converter converter("GB18030", "UTF-8");
+    return Convert(converter, utf8, "?");
 }
 
 double ReadDouble(std::string_view text) {
