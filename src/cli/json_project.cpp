@@ -105,18 +105,18 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                 if (cells.size() > SegmentRow::kMaxColumns - 1)
                     return Fail(error, rw, "a row holds at most 29 cells");
                 // The file keeps only the columns of the system's grid; a
-                // cell beyond them would be lost without a word on saving.
+                // text beyond them would be lost without a word on saving.
                 size_t columns = static_cast<size_t>(
                     std::min(d->ColumnCount(), static_cast<int>(SegmentRow::kMaxColumns)));
-                if (cells.size() > columns - 1)
-                    return Fail(error, rw,
-                                "this system's grid holds at most " + std::to_string(columns - 1) +
-                                    " cells a row");
                 for (size_t c = 0; c < cells.size(); ++c) {
                     if (!cells[c].is_string()) return Fail(error, rw, "cells must be texts");
                     std::string text = cells[c].get<std::string>();
                     if (text.find(kCellSeparator) != std::string::npos)
                         return Fail(error, rw, "a cell may not contain the byte 0x02");
+                    if (c + 1 >= columns && !text.empty())
+                        return Fail(error, rw,
+                                    "this system's grid holds at most " +
+                                        std::to_string(columns - 1) + " cells a row");
                     out.cells[c + 1] = std::move(text);
                 }
             }

@@ -99,6 +99,16 @@ TEST_F(Cli, RowsAreStoredByRowNumberAndDefaultsFillIn) {
     EXPECT_EQ(s["rows"][1]["cells"], json({"3", "4"})) << "trailing empty cells are omitted";
 }
 
+TEST_F(Cli, EmptyCellsBeyondTheGridLoseNothingAndAreAccepted) {
+    // Cold water in dwelling mode has a 7-cell row; the empty cells after it hold nothing.
+    fs::path in = Write("in.json", R"J({"systems":[{"code":141,"params":{"Name":"0"},
+        "rows":[{"row":4,"cells":["4","5","","8.5","","","",""]}]}]})J");
+    fs::path vxl = dir_ / "out.vxl";
+    ASSERT_EQ(Exec("make " + Quote(in.string()) + " " + Quote(vxl.string())).status, 0);
+    json d = json::parse(Exec("dump " + Quote(vxl.string())).out);
+    EXPECT_EQ(d["systems"][0]["rows"][0]["cells"], json({"4", "5", "", "8.5"}));
+}
+
 TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
     struct Case {
         const char* what;
