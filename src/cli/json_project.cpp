@@ -5,6 +5,7 @@
 #include <istream>
 #include <stdexcept>
 #include <set>
+#include <sstream>
 
 #include "project/family_table.h"
 #include "project/manage_data.h"
@@ -199,6 +200,10 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                 if (!cells.is_array()) return Fail(error, rw, "\"cells\" must be an array");
                 if (cells.size() > SegmentRow::kMaxColumns - 1)
                     return Fail(error, rw, "a row holds at most 29 cells");
+                // The file keeps only the columns of the system's grid; a
+                // text beyond them would be lost without a word on saving.
+                size_t columns = static_cast<size_t>(
+                    std::min(d->ColumnCount(), static_cast<int>(SegmentRow::kMaxColumns)));
                 for (size_t c = 0; c < cells.size(); ++c) {
                     if (!cells[c].is_string()) return Fail(error, rw, "cells must be texts");
                     std::string text = cells[c].get<std::string>();
@@ -288,6 +293,14 @@ bool ParseProjectJson(std::istream& in, nlohmann::ordered_json& doc, std::string
         return false;
     }
     return true;
+}
+
+bool ReadProjectJson(std::string_view text, std::vector<std::unique_ptr<CManageData>>& systems,
+                     std::string& error) {
+    systems.clear();
+    std::istringstream in{std::string(text)};
+    json doc;
+    return ParseProjectJson(in, doc, error) && SystemsFromJson(doc, systems, error);
 }
 
 }  // namespace vexal

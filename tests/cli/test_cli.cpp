@@ -99,11 +99,27 @@ TEST_F(Cli, RowsAreStoredByRowNumberAndDefaultsFillIn) {
     EXPECT_EQ(s["rows"][1]["cells"], json({"3", "4"})) << "trailing empty cells are omitted";
 }
 
+TEST_F(Cli, EmptyCellsBeyondTheGridLoseNothingAndAreAccepted) {
+    // Cold water in dwelling mode has a 7-cell row; the empty cells after it hold nothing.
+    fs::path in = Write("in.json", R"J({"systems":[{"code":141,"params":{"Name":"0"},
+        "rows":[{"row":4,"cells":["4","5","","8.5","","","",""]}]}]})J");
+    fs::path vxl = dir_ / "out.vxl";
+    ASSERT_EQ(Exec("make " + Quote(in.string()) + " " + Quote(vxl.string())).status, 0);
+    json d = json::parse(Exec("dump " + Quote(vxl.string())).out);
+    EXPECT_EQ(d["systems"][0]["rows"][0]["cells"], json({"4", "5", "", "8.5"}));
+}
+
 TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
     struct Case {
         const char* what;
         std::string json;
         std::string message;
+    };
+    // A cold-water system whose one row holds n cells "x".
+    auto RowOfCells = [](int n) {
+        std::string c;
+        for (int i = 0; i < n; ++i) c += std::string(i ? "," : "") + "\"x\"";
+        return R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":[)J" + c + "]}]}]}";
     };
     const Case cases[] = {
         {"not JSON", "{\"systems\": [", "not valid JSON"},
@@ -113,11 +129,8 @@ TEST_F(Cli, UnusableInputGivesStatus2AndWritesNothing) {
         {"number for a text key", R"J({"systems":[{"code":141,"params":{"KH":2.5}}]})J", "must be a text"},
         {"row twice", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":["a"]},{"row":1,"cells":["b"]}]}]})J", "given twice"},
         {"row 0", R"J({"systems":[{"code":141,"rows":[{"row":0,"cells":["a"]}]}]})J", "row number"},
-        {"too many cells", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":[)J" + [] {
-             std::string c;
-             for (int i = 0; i < 30; ++i) c += std::string(i ? "," : "") + "\"x\"";
-             return c;
-         }() + "]}]}]}", "at most 29"},
+        {"too many cells", RowOfCells(30), "at most 29"},
+        {"cells beyond the grid", RowOfCells(29), "超出本系统表格的 7 列"},
         {"empty row", R"J({"systems":[{"code":141,"rows":[{"row":1,"cells":["",""]}]}]})J", "non-empty"},
     };
     for (const auto& c : cases) {
