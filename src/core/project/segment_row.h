@@ -35,7 +35,10 @@ public:
         if (c == 0 || c >= kColumns) throw std::out_of_range("grid column");
         const size_t slot = Slot(c);
         if (!Holds(c)) {
-            cells_.emplace(cells_.begin() + static_cast<std::ptrdiff_t>(slot));
+            if (slot == cells_.size())
+                cells_.emplace_back();  // rows are mostly filled left to right
+            else
+                cells_.emplace(cells_.begin() + static_cast<std::ptrdiff_t>(slot));
             held_ |= uint32_t{1} << c;
         }
         return cells_[slot];
@@ -75,7 +78,13 @@ private:
     // Texts are kept in column order: a column's place is the number of held
     // columns before it.
     size_t Slot(size_t c) const {
-        return static_cast<size_t>(__builtin_popcount(held_ & ((uint32_t{1} << c) - 1)));
+        if ((held_ >> c) == 0) return cells_.size();  // nothing held at or after c
+        uint32_t x = held_ & ((uint32_t{1} << c) - 1);
+        // Bit count without a library call on CPUs the build does not assume.
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+        return static_cast<size_t>((x * 0x01010101u) >> 24);
     }
     static const std::string& Empty() {
         static const std::string empty;

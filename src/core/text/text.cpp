@@ -215,24 +215,27 @@ struct SimpleFormat {
 };
 
 bool ParseSimpleFormat(const char* format, SimpleFormat& out) {
-    std::string_view f(format);
-    size_t pct = f.find('%');
-    if (pct == std::string_view::npos) return false;
-    size_t i = pct + 1;
-    if (i < f.size() && f[i] == '0' && i + 1 < f.size() && (f[i + 1] == '.' || f[i + 1] == 'd' || f[i + 1] == 'f'))
-        ++i;  // a zero flag without a width pads nothing
-    if (i < f.size() && f[i] == '.') {
-        ++i;
-        int precision = 0, digits = 0;
-        while (i < f.size() && f[i] >= '0' && f[i] <= '9' && digits < 2) precision = precision * 10 + (f[i++] - '0'), ++digits;
+    // One pass over the C string: formats are short and this runs per cell.
+    const char* p = format;
+    while (*p && *p != '%') ++p;
+    if (!*p) return false;
+    const char* pct = p++;
+    if (p[0] == '0' && (p[1] == '.' || p[1] == 'd' || p[1] == 'f')) ++p;  // a zero flag without a width pads nothing
+    if (*p == '.') {
+        ++p;
+        int precision = 0;
+        for (int digits = 0; digits < 2 && *p >= '0' && *p <= '9'; ++digits) precision = precision * 10 + (*p++ - '0');
         out.precision = precision;
-        if (i >= f.size() || f[i] != 'f') return false;
+        if (*p != 'f') return false;
     }
-    if (i >= f.size() || (f[i] != 'd' && f[i] != 'f')) return false;
-    out.conversion = f[i];
-    out.prefix = f.substr(0, pct);
-    out.suffix = f.substr(i + 1);
-    return out.suffix.find('%') == std::string_view::npos;
+    if (*p != 'd' && *p != 'f') return false;
+    out.conversion = *p;
+    const char* suffix = ++p;
+    while (*p && *p != '%') ++p;
+    if (*p) return false;
+    out.prefix = std::string_view(format, static_cast<size_t>(pct - format));
+    out.suffix = std::string_view(suffix, static_cast<size_t>(p - suffix));
+    return true;
 }
 
 // The usual case of a result cell: |v| < 1e9 with at most 9 decimals. The
