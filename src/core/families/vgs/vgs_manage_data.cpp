@@ -1,9 +1,19 @@
 #include "families/vgs/vgs_manage_data.h"
 
+#include <array>
+
 #include "families/supply_records.h"
 #include "refdata/material_lists.h"
 
 namespace vexal {
+
+namespace vgs {
+namespace {
+using namespace std::string_view_literals;
+constexpr std::array kFormulas{"Qg=α0.2sqrt(Ng)+KNg"sv, "Qg=0.2sqrt(Ng)+1.2"sv};
+}  // namespace
+std::span<const std::string_view> Formulas() { return kFormulas; }
+}  // namespace vgs
 
 CVGSManageData::CVGSManageData() : ManageDataOf(kBase) {
     m_strMaterial = "给水塑料管(UPVC)0.6MPa";
