@@ -90,14 +90,17 @@ bool CVGSManageData::Compute(std::string& error) {
     CPipeCatalogue* catalogue = SelectSupplyMaterial(m_strMaterial, error);
     if (!catalogue) return false;
     const bool coefficients = m_nFormula == 0;
-    // The calculation names the form's coefficients by value before any row.
-    const double formAlpha = CheckedNumber(m_strAEdit), formK = CheckedNumber(m_strKEdit);
+    // The calculation names the form's coefficients by value before any row;
+    // a text that is no usable number is left to the form's own check.
+    double formAlpha = 0, formK = 0;
+    const bool alphaRead = ReadFiniteNumber(m_strAEdit, formAlpha) == NumberReading::Ok;
+    const bool kRead = ReadFiniteNumber(m_strKEdit, formK) == NumberReading::Ok;
     if (coefficients && HasSegmentRows(m_inputRows)) {
-        if (formAlpha <= 0) {
+        if (alphaRead && formAlpha <= 0) {
             error = Format("α值= %0.2f 不能小等于零!", formAlpha);
             return false;
         }
-        if (formK < 0) {
+        if (kRead && formK < 0) {
             error = Format("Κ值= %0.4f 不能小于零!", formK);
             return false;
         }
