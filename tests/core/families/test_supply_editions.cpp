@@ -323,6 +323,14 @@ TEST(SupplyEditions, PresetsAndEnabling) {
     CGS2ManageData cold;
     cold.Form()->ChooseItem(cold, "Name", 8);
     EXPECT_EQ(cold.m_strSperateN + " " + cold.m_strB + " " + cold.m_strMo, "1000 0.0373 0.0434");
+    // The flush-valve note shows with its formula on raw data only.
+    EXPECT_FALSE(cold.Form()->IsVisible(cold, "ValveNote"));
+    cold.Form()->ChooseItem(cold, "CalType", 1);
+    EXPECT_TRUE(cold.Form()->IsVisible(cold, "ValveNote"));
+    EXPECT_EQ(cold.ColumnCount(), 8);
+    cold.m_nManageType = 122;
+    EXPECT_FALSE(cold.Form()->IsVisible(cold, "ValveNote"));
+    EXPECT_EQ(cold.Form()->Fields()[5].text, "      注:自闭冲洗阀当量=0.5");
     CRSManageData hot;
     hot.Form()->ChooseItem(hot, "Name", 4);
     EXPECT_EQ(hot.m_strSperateN + " " + hot.m_strB + " " + hot.m_strMo, "100 0.0091 1.042");

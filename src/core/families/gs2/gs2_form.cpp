@@ -17,6 +17,7 @@ public:
                                     {"SperateN", "分界当量:", FieldKind::Edit, {}},
                                     {"B", "β    值:", FieldKind::Edit, {}},
                                     {"Mo", "mo    值:", FieldKind::Edit, {}},
+                                    {"ValveNote", "", FieldKind::Note, {}, 0, "      注:自闭冲洗阀当量=0.5"},
                                     {"MaxV", "控制流速:", FieldKind::DropList, ListTexts(older::ColdVelocities())},
                                     {"strMaterial", "管道材质:", FieldKind::DropList,
                                      ListTexts(materials::OlderSupply())},
@@ -24,6 +25,12 @@ public:
                                 }) {}
 
     bool IsEnabled(const CManageData&, const std::string&) const override { return true; }
+
+    // The note on flush valves goes with their formula, and only where the grid takes input.
+    bool IsVisible(const CManageData& data, const std::string& key) const override {
+        const auto& d = static_cast<const CGS2ManageData&>(data);
+        return key != "ValveNote" || (d.GetRole() == Role::Raw && d.m_nCalType == 1);
+    }
 
 protected:
     void CheckField(CManageData& data, const std::string& key, const std::string& text,
