@@ -162,6 +162,10 @@ TEST(SupplyEditions, DesignFlowEdges) {
          0.01 * 0.000897 * 0.09 / std::pow(0.02, 1.3) * std::pow(1 + 0.3187 / 0.3, 0.3)},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-4 * std::max(1.0, c.expected)) << c.what;
+    // GBJ15-88 cold water on galvanised steel at exactly 1.2 m/s takes the 0.00107 formula.
+    CPipeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.SelectMaterial("普通镀锌钢管"));
+    EXPECT_DOUBLE_EQ(catalogue.HeadLossClassic(0.5, 1.2, 26), 0.00107 * 1.44 / std::pow(0.026, 1.3));
 
     // Through the calculation: the second GBJ formula and the flush valves of the draft.
     auto fixed = SystemOf<CVGSManageData>({{1, {"1", "2", "4", "5"}}}, "普通镀锌钢管", {{"Formula", 1}});
@@ -298,6 +302,7 @@ TEST(SupplyEditions, FormChecksFormatsAndResets) {
         {"hot air 41", gbjHot, "EnvTemp", "41", "环境温度: 0℃ - 40℃ ", "20℃"},
         {"hot air 5", gbjHot, "EnvTemp", "5", "", "5℃"},
         {"hot GBJ α 2", gbjHot, "A", "2", "", "2.0"},
+        {"hot GBJ α 1.1", gbjHot, "A", "1.1", "", "1.10"},
         {"hot GBJ α negative: the hostel's 2.5", gbjHot, "A", "-1", "α :不能小等于零!", "2.5"},
         {"hot GBJ K 0", gbjHot, "K", "0.00", "", "0"},
     };
