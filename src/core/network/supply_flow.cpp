@@ -34,6 +34,26 @@ double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling,
     return std::min(q, 0.2 * n);
 }
 
+double DraftDesignFlow(double n, double nb, double beta, double mo) {
+    double q = 0.2 * n;
+    if (n > nb)
+        q = 0.2 * mo * n;
+    else if (n >= 1)
+        q = 0.2 * ((1 + beta * std::pow(n - 1, 0.3333333333333333)) / std::sqrt(n)) * n;
+    return std::min(q, 0.2 * n);
+}
+
+double SquareRootDesignFlow(double n, double alpha, double k) {
+    return std::min(0.2 * alpha * std::sqrt(n) + k * n, 0.2 * n);
+}
+
+double OlderHotSteelLoss(double v, double dj) {
+    if (!(v > 0) || !(dj > 0)) return 0;
+    const double d = dj / 1000;
+    if (v >= 0.44) return 0.01 * 0.0010524 * v * v / std::pow(d, 1.3);
+    return 0.01 * 0.000897 * v * v / std::pow(d, 1.3) * std::pow(1 + 0.3187 / v, 0.3);
+}
+
 std::string DwellingUoText(std::string_view dayUse, std::string_view useNumber, std::string_view kh,
                            std::string_view allN, const std::string& current) {
     double q0 = 0, m = 0, k = 0, ng = 0;

@@ -1,13 +1,11 @@
 #pragma once
-// Design flow of cold- and hot-water supply pipes to GB50015-2003, shared by
-// both calculators: the probability method for dwellings, the α method for
-// other buildings, and the N-weighted Uo and α of a segment's subtree.
+// Design flows of cold- and hot-water supply pipes by the three code editions,
+// shared by the calculators of both: to GB50015-2003 the probability method
+// for dwellings and the α method for other buildings (with the N-weighted Uo
+// and α of a segment's subtree), the 2001 review draft's boundary method and
+// the square-root formula of GBJ15-88.
 #include <string>
 #include <string_view>
-
-#include "network/row_numbers.h"
-#include "project/segment_row.h"
-#include "text/text.h"
 
 namespace vexal {
 
@@ -18,25 +16,27 @@ namespace vexal {
 double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling, double& alphaC,
                         double& u);
 
+// Design flow (L/s) of the 2001 review draft: above the boundary fixture
+// units `nb` the probability is `mo`, below it (1 + β·(N − 1)^(1/3)) / √N;
+// q = 0.2·U·N, at most 0.2·N. Below one fixture unit, where the formula has
+// no meaning, the cap is the flow.
+double DraftDesignFlow(double n, double nb, double beta, double mo);
+
+// Design flow (L/s) of GBJ15-88: 0.2·α·√N + K·N, at most 0.2·N.
+double SquareRootDesignFlow(double n, double alpha, double k);
+
+// Unit head loss (MPa/m) of hot water in galvanised steel by the older
+// formula, from the velocity v (m/s) and the hot-water diameter dj (mm).
+double OlderHotSteelLoss(double v, double dj);
+
 // Uo (%) of a dwelling from the form's texts, "%0.2f"; `current` when Ng is
 // not positive, so nothing divides by zero.
 std::string DwellingUoText(std::string_view dayUse, std::string_view useNumber, std::string_view kh,
                            std::string_view allN, const std::string& current);
 
-// Columns 3 to 7 of a supply row into v's n, length, dn and rowV; returns
-// column 7 (Uo for dwellings, α otherwise). Refusals are kept in `cells`.
-template <class V>
-double ReadSupplyCells(RowNumbers& cells, bool dwelling, V& v) {
-    v.n = cells.Real(3, "当量");
-    v.length = cells.Real(4, "管长");
-    v.dn = cells.Int(5, "管径(DN)");
-    v.rowV = cells.Real(6, "控制流速");
-    return cells.Real(7, dwelling ? "平均出流概率Uo" : "α值");
-}
-
-// Accumulation of a supply segment's load: its fields n, uo, alpha and the
-// running sums sumUo, sumAlpha. Begin with the segment's own row, merge each
-// incoming segment (after its own accumulation), then average.
+// Accumulation of a supply segment's Uo and α: the running sums sumUo,
+// sumAlpha. Begin with the segment's own row, merge each incoming segment
+// (after its own accumulation; the caller adds its n), then average.
 template <class V>
 void BeginSupplyDemand(V& v) {
     v.sumUo = v.uo * v.n;
@@ -44,7 +44,6 @@ void BeginSupplyDemand(V& v) {
 }
 template <class V>
 void MergeSupplyDemand(V& s, const V& in) {
-    s.n += in.n;
     s.sumUo += in.uo * in.n;
     s.sumAlpha += in.alpha * in.n;
 }
@@ -53,33 +52,6 @@ void AverageSupplyDemand(V& v) {
     if (v.n > 0) {
         v.uo = v.sumUo / v.n;
         v.alpha = v.sumAlpha / v.n;
-    }
-}
-
-// Result cells 3 onward of a supply segment (fields n, q, dn, v, i, uo,
-// alphaC, alpha, length, loss, front, back): Uo and αc for dwellings, α
-// otherwise; a segment without length shows no length, loss or pressures.
-template <class V>
-void FillSupplyResultCells(const V& v, bool dwelling, SegmentRow& r) {
-    r.cells[3] = Format("%0.2f", v.n);
-    r.cells[4] = Format("%0.2f", v.q);
-    r.cells[5] = Format("%d", v.dn);
-    r.cells[6] = Format("%0.2f", v.v);
-    r.cells[7] = Format("%0.5f", v.i);
-    int last;
-    if (dwelling) {
-        r.cells[9] = Format("%0.2f", v.uo);
-        r.cells[10] = Format("%0.5f", v.alphaC);
-        last = 13;
-    } else {
-        r.cells[9] = Format("%0.1f", v.alpha);
-        last = 12;
-    }
-    if (v.length != 0) {
-        r.cells[8] = Format("%0.2f", v.length);
-        r.cells[last - 2] = Format("%0.4f", v.loss);
-        r.cells[last - 1] = Format("%0.4f", v.front);
-        r.cells[last] = Format("%0.4f", v.back);
     }
 }
 

@@ -41,7 +41,7 @@ std::string FormDescription::CheckStoredFields(const CManageData& data) const {
     for (size_t i = 0; i < data.Keys().size(); ++i) scratch->SetKeyText(i, data.GetKeyText(i));
     scratch->AfterRead();
     for (const FormField& f : Fields()) {
-        if (f.kind == FieldKind::DropList || !IsEnabled(data, f.key)) continue;
+        if (f.kind == FieldKind::DropList || f.kind == FieldKind::Note || !IsEnabled(data, f.key)) continue;
         const int k = data.FindKey(f.key);
         if (k < 0) continue;
         const std::string text = data.GetKeyText(static_cast<size_t>(k));

@@ -16,6 +16,7 @@ enum class FieldKind {
                    // or the item text for text keys such as "strMaterial"
     Edit,          // free text, checked when it loses the focus
     ReadOnlyEdit,  // shown, computed by the family
+    Note,          // a read-only line of fixed text; it edits no record key
 };
 
 struct FormField {
@@ -24,6 +25,7 @@ struct FormField {
     FieldKind kind = FieldKind::Edit;
     std::vector<std::string> items;  // drop list items in order
     int maxLength = 0;               // edit length limit, 0 = none
+    std::string text{};              // the text of a Note
 };
 
 // Outcome of checking an edited field.
@@ -40,6 +42,8 @@ public:
     virtual const std::vector<FormField>& Fields() const = 0;
     // Whether a field is enabled for the object's current parameters.
     virtual bool IsEnabled(const CManageData& data, const std::string& key) const = 0;
+    // Whether a field is shown at all (a note may belong to one formula only).
+    virtual bool IsVisible(const CManageData& /*data*/, const std::string& /*key*/) const { return true; }
     // The field `key` lost the focus holding `text`: checks it and stores the
     // canonical or reset text (and anything derived from it) into `data`.
     virtual FieldCheck CheckEdit(CManageData& data, const std::string& key,

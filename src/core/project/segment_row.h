@@ -45,6 +45,12 @@ public:
     }
     // How many columns take memory.
     size_t Held() const { return cells_.size(); }
+    // The last column that takes memory (0 when none does).
+    size_t Width() const {
+        size_t w = 0;
+        for (uint32_t h = held_ >> 1; h != 0; h >>= 1) ++w;
+        return w;
+    }
     // Room for `columns` columns, for rows about to be filled up to there.
     void Reserve(size_t columns) { cells_.reserve(columns < kColumns ? columns : kColumns - 1); }
     // Replaces the row's texts with `texts` for columns 1, 2, ..., keeping

@@ -72,10 +72,16 @@ void CFamilyFormView::BuildFromDescription(const vexal::CManageData& data) {
             w = f.combo;
         } else {
             f.edit = new QLineEdit(body_);
-            f.readOnly = ff.kind == vexal::FieldKind::ReadOnlyEdit;
+            f.readOnly = ff.kind == vexal::FieldKind::ReadOnlyEdit || ff.kind == vexal::FieldKind::Note;
             f.edit->setReadOnly(f.readOnly);
             if (ff.maxLength > 0) f.edit->setMaxLength(ff.maxLength);
             f.edit->setMinimumWidth(100);
+            if (ff.kind == vexal::FieldKind::Note) {
+                // A note is read whole: as wide as its text, shown from its start.
+                f.edit->setText(Q(ff.text));
+                f.edit->setMinimumWidth(f.edit->fontMetrics().horizontalAdvance(f.edit->text()) + 16);
+                f.edit->setCursorPosition(0);
+            }
             w = f.edit;
         }
         w->setObjectName(Q(ff.key));
@@ -145,6 +151,11 @@ void CFamilyFormView::Load() {
     if (!built_ || d->Form() != description_) Build(*d);
     loading_ = true;
     for (Field& f : fields_) {
+        if (description_) {
+            const bool visible = description_->IsVisible(*d, f.key);
+            f.label->setVisible(visible);
+            (f.combo ? static_cast<QWidget*>(f.combo) : f.edit)->setVisible(visible);
+        }
         if (f.keyIndex < 0) continue;
         const std::string value = d->GetKeyText(static_cast<size_t>(f.keyIndex));
         if (f.combo) {

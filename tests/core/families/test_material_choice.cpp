@@ -7,9 +7,13 @@
 #include <functional>
 
 #include "compute_fixture.h"
+#include "families/gs2/gs2_manage_data.h"
 #include "families/gs3/gs3_manage_data.h"
 #include "families/ps/ps_manage_data.h"
+#include "families/rs/rs_manage_data.h"
+#include "families/rs2/rs2_manage_data.h"
 #include "families/rs3/rs3_manage_data.h"
+#include "families/vgs/vgs_manage_data.h"
 #include "families/zp/zp_manage_data.h"
 #include "refdata/material_lists.h"
 
@@ -38,6 +42,10 @@ std::vector<FamilyCase> Families() {
         {"sewage", materials::BuildingDrainage(),
          Maker<CPSManageData>({{1, {"1", "2", "20", "", "", "", "", "1"}}, {2, {"2", "3", "6"}}})},
         {"sprinklers", materials::Fire(), Maker<CZPManageData>({{1, {"1", "2", "3"}}, {2, {"2", "3", "4"}}})},
+        {"cold water, 2001 draft", materials::OlderSupply(), Maker<CGS2ManageData>({{1, {"1", "2", "6.45", "10"}}})},
+        {"cold water, GBJ15-88", materials::OlderSupply(), Maker<CVGSManageData>({{1, {"1", "2", "6.45", "10"}}})},
+        {"hot water, 2001 draft", materials::OlderHotWater(), Maker<CRSManageData>({{1, {"1", "2", "1", "1"}}})},
+        {"hot water, GBJ15-88", materials::OlderHotWater(), Maker<CRS2ManageData>({{1, {"1", "2", "1", "1"}}})},
     };
 }
 

@@ -9,9 +9,13 @@
 #include <set>
 
 #include "compute_fixture.h"
+#include "families/gs2/gs2_manage_data.h"
 #include "families/gs3/gs3_manage_data.h"
 #include "families/ps/ps_manage_data.h"
+#include "families/rs/rs_manage_data.h"
+#include "families/rs2/rs2_manage_data.h"
 #include "families/rs3/rs3_manage_data.h"
+#include "families/vgs/vgs_manage_data.h"
 #include "families/zp/zp_manage_data.h"
 #include "network/row_numbers.h"
 #include "project/form_description.h"
@@ -68,6 +72,32 @@ std::vector<FamilyCase> Families() {
                                          "铜管", {{"Name", 3}});
          },
          {{7, "α值"}}},
+        {"cold water, 2001 draft, flush valves",
+         [] {
+             return Make<CGS2ManageData>({{1, {"1", "2", "2", "5", "", "", "1"}},
+                                          {2, {"2", "3", "3", "4", "", "", "1"}},
+                                          {3, {"4", "2", "1", "3", "", "", "1"}}},
+                                         "给水塑料管(UPVC)0.6MPa", {{"Name", 0}, {"CalType", 1}});
+         },
+         {{3, "当量"}, {4, "管长"}, {5, "管径(DN)"}, {6, "控制流速"}, {7, "自闭阀?"}}},
+        {"cold water, GBJ15-88, α and K",
+         [] {
+             return Make<CVGSManageData>({{1, {"1", "2", "2", "5"}}, {2, {"2", "3", "3", "4"}}, {3, {"4", "2", "1", "3"}}},
+                                         "普通镀锌钢管", {{"Name", 1}});
+         },
+         {{3, "当量"}, {4, "管长"}, {5, "管径(DN)"}, {6, "控制流速"}, {7, "α值"}, {8, "Κ值"}}},
+        {"hot water, 2001 draft, heat loss",
+         [] {
+             return Make<CRSManageData>({{1, {"1", "2", "2", "5"}}, {2, {"2", "3", "3", "4"}}, {3, {"4", "2", "1", "3"}}},
+                                        "PP-R(1.6MPa)", {{"Name", 8}, {"CalType", 1}});
+         },
+         {{3, "当量"}, {4, "管长"}, {5, "管径(DN)"}, {6, "控制流速"}, {7, "保温系数"}, {8, "环境温度"}}},
+        {"hot water, GBJ15-88, galvanised steel",
+         [] {
+             return Make<CRS2ManageData>({{1, {"1", "2", "2", "5"}}, {2, {"2", "3", "3", "4"}}, {3, {"4", "2", "1", "3"}}},
+                                         "普通镀锌钢管", {{"Name", 0}});
+         },
+         {{3, "当量"}, {4, "管长"}, {5, "管径(DN)"}, {6, "控制流速"}}},
         {"sewage",
          [] {
              return Make<CPSManageData>({{1, {"1", "2", "4", "", "", "", "", "1"}},
@@ -203,6 +233,10 @@ TEST(UnusableNumbers, FormFieldsRefuseAndReset) {
     systems.push_back(Make<CGS3ManageData>({}, "普通镀锌钢管", {{"Name", 3}}));
     systems.push_back(Make<CRS3ManageData>({}, "铜管", {{"Name", 0}, {"CalType", 1}}));
     systems.push_back(Make<CRS3ManageData>({}, "铜管", {{"Name", 3}}));
+    systems.push_back(Make<CGS2ManageData>({}, "普通镀锌钢管", {}));
+    systems.push_back(Make<CVGSManageData>({}, "普通镀锌钢管", {}));
+    systems.push_back(Make<CRSManageData>({}, "铜管", {{"CalType", 1}}));
+    systems.push_back(Make<CRS2ManageData>({}, "铜管", {}));
     systems.push_back(Make<CPSManageData>({}, "排水塑料管", {}));
     systems.push_back(Make<CZPManageData>({}, "普通镀锌钢管", {}));
     int checked = 0;
@@ -231,7 +265,7 @@ TEST(UnusableNumbers, FormFieldsRefuseAndReset) {
             }
         }
     }
-    EXPECT_EQ(checked, 5 * (4 + 1 + 8 + 1 + 1 + 2));
+    EXPECT_EQ(checked, 5 * (4 + 1 + 8 + 1 + 3 + 2 + 7 + 2 + 1 + 2));
     // Dwelling fields by name: "总当量:" is the label of AllN.
     CGS3ManageData d;
     EXPECT_EQ(d.Form()->CheckEdit(d, "AllN", "nan").message, "总当量: nan 不是有效数字!");
@@ -247,6 +281,7 @@ TEST(UnusableNumbers, ComputeRefusesStoredFieldsTheFormRefuses) {
         const char* key;
         const char* stored;
         const char* message;  // "" computes
+        bool byValue = false;  // the calculation's own message, not the form's
     };
     auto gs3 = [](int building) {
         return [building] {
@@ -260,6 +295,10 @@ TEST(UnusableNumbers, ComputeRefusesStoredFieldsTheFormRefuses) {
         };
     };
     auto ps = [] { return Make<CPSManageData>({{1, {"1", "2", "4"}}}, "排水塑料管", {}); };
+    auto draftCold = [] { return Make<CGS2ManageData>({{1, {"1", "2", "2", "5"}}}, "普通镀锌钢管", {}); };
+    auto gbjCold = [] { return Make<CVGSManageData>({{1, {"1", "2", "2", "5"}}}, "普通镀锌钢管", {}); };
+    auto draftHot = [] { return Make<CRSManageData>({{1, {"1", "2", "2", "5"}}}, "铜管", {{"CalType", 1}}); };
+    auto gbjHot = [] { return Make<CRS2ManageData>({{1, {"1", "2", "2", "5"}}}, "铜管", {}); };
     auto zp = [] { return Make<CZPManageData>({{1, {"1", "2", "3"}}}, "普通镀锌钢管", {}); };
     const Case cases[] = {
         {"cold α negative", gs3(3), "A", "-1", "α  值:不能小等于零!"},
@@ -281,6 +320,13 @@ TEST(UnusableNumbers, ComputeRefusesStoredFieldsTheFormRefuses) {
         {"hot insulation", rs3(3, 1), "KeepRatio", "nan", "保温系数: nan 不是有效数字!"},
         {"hot air", rs3(3, 1), "EnvTemp", "-inf", "环境温度: -inf 不是有效数字!"},
         {"hot temperatures unused by hydraulics", rs3(3, 0), "MaxTemp", "nan", ""},
+        {"draft mo zero", draftCold, "Mo", "0", "mo 值:不能小等于零!"},
+        {"draft boundary nan", draftCold, "SperateN", "nan", "分界当量: nan 不是有效数字!"},
+        {"GBJ α zero, named by value", gbjCold, "AEdit", "0", "α值= 0.00 不能小等于零!", true},
+        {"GBJ K negative, named by value", gbjCold, "KEdit", "-1", "Κ值= -1.0000 不能小于零!", true},
+        {"GBJ α nan", gbjCold, "AEdit", "nan", "α    值: nan 不是有效数字!"},
+        {"draft hot supply temperature", draftHot, "MaxTemp", "80", "最高水温: 50℃ - 75℃ "},
+        {"GBJ hot α zero", gbjHot, "A", "0", "α :不能小等于零!"},
         {"sewage discharge high", ps, "QMax", "5(l/s)", "最大一个排水流量: 0.05(l/s) - 3.0(l/s)"},
         {"sewage discharge negative", ps, "QMax", "-1", "最大一个排水流量: 0.05(l/s) - 3.0(l/s)"},
         {"sewage discharge nan", ps, "QMax", "nan", "最大的一个卫生洁具的排水流量: nan 不是有效数字!"},
@@ -301,7 +347,7 @@ TEST(UnusableNumbers, ComputeRefusesStoredFieldsTheFormRefuses) {
         if (*c.message != '\0') {
             EXPECT_TRUE(d->m_resultRows.empty()) << c.what;
             // The form gives the very same message for the same text.
-            if (d->Form()->Fields().size() && c.key != std::string("Uo")) {
+            if (d->Form()->Fields().size() && c.key != std::string("Uo") && !c.byValue) {
                 FieldCheck check = d->Form()->CheckEdit(*d, c.key, c.stored);
                 EXPECT_EQ(check.message, c.message) << c.what;
             }

@@ -22,6 +22,13 @@ public:
     static const std::vector<KeyField<CGS2ManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
     void AfterRead() override;
+    int FirstShadedColumn(int code) const override {
+        return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
+    }
+    const FormDescription* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
 };
 
 }  // namespace vexal

@@ -27,6 +27,18 @@ public:
     std::vector<std::string> Captions(int code) const override;
     void SetKeyText(size_t index, std::string_view value) override;
     void AfterRead() override;
+    const FormDescription* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
+
+    bool HeatLoss() const { return m_nCalType == 1; }
+    // Optional input columns are shaded as in the GB50015-2003 edition: the
+    // length is optional in hydraulic mode only.
+    int FirstShadedColumn(int code) const override {
+        if (!UsesInputRows(RoleOf(code, kBase))) return 0;
+        return HeatLoss() ? 5 : 4;
+    }
 
     // The grid captions of the older hot-water editions, which have no per-row
     // coefficient columns; the GBJ15-88 family uses the same grids.

@@ -1,6 +1,7 @@
 #include "families/rs2/rs2_manage_data.h"
 
 #include "families/rs/rs_manage_data.h"
+#include "families/supply_records.h"
 #include "refdata/material_lists.h"
 
 namespace vexal {
@@ -12,21 +13,15 @@ CRS2ManageData::CRS2ManageData() : ManageDataOf(kBase) {
 
 const std::vector<KeyField<CRS2ManageData>>& CRS2ManageData::Fields() {
     using D = CRS2ManageData;
-    static const std::vector<KeyField<D>> fields{
-        {{"Name", KeyKind::Int}, &D::m_nName},
-        {{"CalType", KeyKind::Int}, &D::m_nCalType},
-        {{"A", KeyKind::Text}, &D::m_strA},
-        {{"K", KeyKind::Text}, &D::m_strK},
-        // Written for reference; the index is always derived from strMaterial.
-        {{"Material", KeyKind::Int, true, false}, &D::m_nMaterial},
-        {{"MaxV", KeyKind::Int}, &D::m_nMaxV},
-        {{"StartP", KeyKind::Int}, &D::m_nStartP},
-        {{"MaxTemp", KeyKind::Text}, &D::m_strMaxTemp},
-        {{"MinTemp", KeyKind::Text}, &D::m_strMinTemp},
-        {{"KeepRatio", KeyKind::Text}, &D::m_strKeepRatio},
-        {{"EnvTemp", KeyKind::Text}, &D::m_strEnvTemp},
-        {{"strMaterial", KeyKind::Text, true, true, KeyPlace::AfterCaptions}, &D::m_strMaterial},
-    };
+    static const KeyTable<D> fields = JoinKeys<D>({
+        {{{"Name", KeyKind::Int}, &D::m_nName},
+         {{"CalType", KeyKind::Int}, &D::m_nCalType},
+         {{"A", KeyKind::Text}, &D::m_strA},
+         {{"K", KeyKind::Text}, &D::m_strK}},
+        MaterialAndListKeys<D>(),
+        TemperatureKeys<D>(),
+        MaterialNameKey<D>(),
+    });
     return fields;
 }
 

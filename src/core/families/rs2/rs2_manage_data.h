@@ -25,6 +25,18 @@ public:
     static const std::vector<KeyField<CRS2ManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
     void AfterRead() override;
+    const FormDescription* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
+
+    bool HeatLoss() const { return m_nCalType == 1; }
+    // Optional input columns are shaded as in the GB50015-2003 edition: the
+    // length is optional in hydraulic mode only.
+    int FirstShadedColumn(int code) const override {
+        if (!UsesInputRows(RoleOf(code, kBase))) return 0;
+        return HeatLoss() ? 5 : 4;
+    }
 };
 
 }  // namespace vexal

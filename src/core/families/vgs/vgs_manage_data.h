@@ -1,8 +1,15 @@
 #pragma once
 // Cold-water supply to GBJ15-88 (codes 101, 102, print copies 111, 112).
+#include <span>
+#include <string_view>
+
 #include "project/manage_data.h"
 
 namespace vexal {
+
+namespace vgs {
+std::span<const std::string_view> Formulas();  // "Qg=α0.2sqrt(Ng)+KNg", "Qg=0.2sqrt(Ng)+1.2"
+}  // namespace vgs
 
 class CVGSManageData : public ManageDataOf<CVGSManageData> {
 public:
@@ -23,6 +30,13 @@ public:
     static const std::vector<KeyField<CVGSManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
     void AfterRead() override;
+    int FirstShadedColumn(int code) const override {
+        return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
+    }
+    const FormDescription* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
 };
 
 }  // namespace vexal

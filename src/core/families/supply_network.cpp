@@ -1,0 +1,112 @@
+#include "families/supply_network.h"
+
+#include "project/manage_data.h"
+#include "refdata/material_lists.h"
+
+namespace vexal {
+
+bool SupplyParametersInRange(std::initializer_list<std::pair<int, size_t>> lists, std::string& error) {
+    for (const auto& [index, size] : lists) {
+        if (index < 0 || static_cast<size_t>(index) >= size) {
+            error = "系统参数超出范围,请重新选择!";
+            return false;
+        }
+    }
+    return true;
+}
+
+CPipeCatalogue* SelectSupplyMaterial(std::string& material, std::span<const std::string_view> list,
+                                     std::string& error) {
+    material = std::string(materials::ListMaterial(list, material));
+    CPipeCatalogue& catalogue = SharedCatalogue();
+    if (CPipeCatalogue::MaterialCodeOf(material) == 0 || !catalogue.SelectMaterial(material)) {
+        error = Format("管道材质 %s 无此材料!", material.c_str());
+        return nullptr;
+    }
+    return &catalogue;
+}
+
+void ReadSupplyColumns(RowNumbers& cells, SupplyValues& v) {
+    v.n = cells.Real(3, "当量");
+    v.length = cells.Real(4, "管长");
+    v.dn = cells.Int(5, "管径(DN)");
+    v.rowV = cells.Real(6, "控制流速");
+}
+
+bool CheckSupplyColumns(const SupplyForm& form, int row, const SupplyValues& v, std::string& error) {
+    if (v.n < 0) {
+        error = Format("第 %d 行: 当量= %0.2f 不能小于零!", row, v.n);
+        return false;
+    }
+    if (form.lengthRequired && v.length <= 0) {
+        error = Format("第 %d 行: 管长= %0.2f 不能小等于零!", row, v.length);
+        return false;
+    }
+    // A negative length would silently give a pressure gain.
+    if (v.length < 0) {
+        error = Format("第 %d 行: 管长= %0.2f 不能小于零!", row, v.length);
+        return false;
+    }
+    if (v.dn != 0 && !form.catalogue.HasSize(v.dn)) {
+        error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", form.material.c_str(), row, v.dn);
+        return false;
+    }
+    return true;
+}
+
+bool FinishSupplyRow(const SupplyForm& form, const SegmentRow& row, SupplyValues& v, std::string& error) {
+    // A negative velocity would size by the root of a negative number.
+    if (v.rowV < 0) {
+        error = Format("第 %d 行: 控制流速= %0.2f 不能小于零!", row.row, v.rowV);
+        return false;
+    }
+    if (row.cells[6].empty()) v.rowV = form.formV;
+    return true;
+}
+
+void SizeSupplySegment(const SupplyForm& form, SupplyValues& v) {
+    const CPipeCatalogue& catalogue = form.catalogue;
+    int dn = v.dn;
+    double outer = 0, dj = 0;
+    const double limit = v.rowV != 0 ? v.rowV : form.formV;
+    if (form.hot) {
+        if (dn != 0) {
+            catalogue.HotSizeOf(dn, outer, dj);
+        } else if (limit != 0) {
+            catalogue.HotSizeForDiameter(1000 * std::sqrt(v.q * 0.001 * 1.273239545 / limit), outer, dn, dj);
+        } else {
+            catalogue.HotSizeForFlow(v.q, form.hotScheme, outer, dn, dj);
+        }
+    } else {
+        if (dn != 0) {
+            catalogue.CalcDiameterOf(dn, dj);
+        } else if (limit != 0) {
+            catalogue.SizeForDiameter(1000 * std::sqrt(0.001 * v.q * 1.273239545 / limit), dn, dj);
+        } else {
+            catalogue.SizeForFlow(v.q, form.coldScheme, dn, dj);
+        }
+    }
+    v.dn = dn;
+    v.outer = outer;
+    v.dj = dj;
+}
+
+double HazenWilliamsLoss(const SupplyForm& form, const SupplyValues& v) {
+    return form.catalogue.HeadLossHW(v.q, v.dj) * 0.01;
+}
+
+void FillSupplyHydraulicCells(const SupplyValues& v, int last, SegmentRow& r, const char* nFormat) {
+    r.cells[3] = Format(nFormat, v.n);
+    r.cells[4] = Format("%0.2f", v.q);
+    r.cells[5] = Format("%d", v.dn);
+    r.cells[6] = Format("%0.2f", v.v);
+    r.cells[7] = Format("%0.5f", v.i);
+    if (v.length != 0) {
+        r.cells[8] = Format("%0.2f", v.length);
+        r.cells[static_cast<size_t>(last - 2)] = Format("%0.4f", v.loss);
+        r.cells[static_cast<size_t>(last - 1)] = Format("%0.4f", v.front);
+        r.cells[static_cast<size_t>(last)] = Format("%0.4f", v.back);
+    }
+}
+
+}  // namespace vexal
