@@ -162,9 +162,11 @@ TEST_F(Cli, ComputeAppendsResultsAndReportsEachSystem) {
     fs::path out = dir_ / "out.vxl";
     RunResult r = Exec("compute " + Quote(vxl.string()) + " -o " + Quote(out.string()) +
                        " --system 办公楼给水 --system 宿舍楼给水 --system 办公楼污水"
-                       " --system 办公楼热水 --system 办公楼三层自动喷淋");
+                       " --system 办公楼热水 --system 办公楼三层自动喷淋 --system 室外变压器水喷雾"
+                       " --system 大堂防火卷帘水幕");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "办公楼给水: OK\n宿舍楼给水: OK\n办公楼污水: OK\n办公楼热水: OK\n办公楼三层自动喷淋: OK\n");
+    EXPECT_EQ(r.out, "办公楼给水: OK\n宿舍楼给水: OK\n办公楼污水: OK\n办公楼热水: OK\n办公楼三层自动喷淋: OK\n"
+                     "室外变压器水喷雾: OK\n大堂防火卷帘水幕: OK\n");
     EXPECT_EQ(Slurp(vxl), before) << "the input file is not touched";
     RunResult info = Exec("info " + Quote(out.string()));
     EXPECT_NE(info.out.find("142\tcold water, GB50015-2003\t给水-办公楼给水\t"), std::string::npos) << info.out;
@@ -178,6 +180,15 @@ TEST_F(Cli, ComputeAppendsResultsAndReportsEachSystem) {
     // Every line of the grid is aligned: the header and the first row start
     // their third column at the same display position.
     EXPECT_NE(show.out.find("  1  1 "), std::string::npos) << show.out;
+    // The nozzle families show their own headings and columns.
+    RunResult spray = Exec("show " + Quote(out.string()) + " --system 水喷雾-室外变压器水喷雾");
+    ASSERT_EQ(spray.status, 0) << spray.err;
+    EXPECT_NE(spray.out.find("防护目的:灭火─油浸式电力变压器、油开关"), std::string::npos) << spray.out;
+    EXPECT_NE(spray.out.find("持续时间:0.4(h)"), std::string::npos);
+    RunResult drencher = Exec("show " + Quote(out.string()) + " --system 水幕-大堂防火卷帘水幕");
+    ASSERT_EQ(drencher.status, 0) << drencher.err;
+    EXPECT_NE(drencher.out.find("出口直径:12.7(mm)"), std::string::npos) << drencher.out;
+    EXPECT_NE(drencher.out.find("直径 (mm)"), std::string::npos);
 
     // Without -o nothing is written; a failing system gives exit status 1
     // and the program's message.

@@ -94,9 +94,17 @@ inline void SewageCells(Rng& rng, bool end, SegmentRow& r) {
     r.cells[8] = Chance(rng, 85) ? "1" : "0";
 }
 
+// Also the water spray rows, whose first columns are the sprinkler's.
 inline void SprinklerCells(Rng& rng, bool end, SegmentRow& r) {
     r.cells[3] = OneDecimal(rng, 18, 40);
     r.cells[7] = (end || Chance(rng, 20)) ? "0" : "1";
+}
+
+// Drencher rows: a nozzle of the form's outlet or, now and then, its own.
+inline void DrencherCells(Rng& rng, bool end, SegmentRow& r) {
+    r.cells[3] = OneDecimal(rng, 10, 30);
+    if (Chance(rng, 25)) r.cells[7] = Chance(rng, 50) ? "12.7" : "8";
+    r.cells[8] = (end || Chance(rng, 30)) ? "0" : "1";
 }
 
 }  // namespace vexal::test

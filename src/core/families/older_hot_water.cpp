@@ -82,7 +82,7 @@ std::vector<FormField> OlderHotFormFields(std::span<const std::string_view> buil
 std::vector<ReportLine> OlderHotReportLines(const OlderHotReport& r) {
     std::vector<ReportLine> lines{{{"系统名称:" + r.data.m_strSystemName, 0}},
                                   {{"建筑名称:" + r.building, 0},
-                                   {"计算方式:" + ItemText(rs3::CalTypes(), r.calType), 30}}};
+                                   {"计算方式:" + ListItem(rs3::CalTypes(), r.calType), 30}}};
     ReportLine coefficients;
     int at = 0;
     for (const auto& [label, value] : r.coefficients) {
@@ -91,8 +91,8 @@ std::vector<ReportLine> OlderHotReportLines(const OlderHotReport& r) {
     }
     coefficients.push_back({"管道材质:" + r.data.m_strMaterial, 30});
     lines.push_back(coefficients);
-    lines.push_back({{"控制流速:" + ItemText(older::HotVelocities(), r.maxV), 0},
-                     {"末端压力:" + ItemText(rs3::EndPressures(), r.startP), 30}});
+    lines.push_back({{"控制流速:" + ListItem(older::HotVelocities(), r.maxV), 0},
+                     {"末端压力:" + ListItem(rs3::EndPressures(), r.startP), 30}});
     if (r.calType == 1)
         lines.push_back({{"最高水温:" + r.maxTemp, 0},
                          {"最低水温:" + r.minTemp, 10},
@@ -105,15 +105,15 @@ std::vector<WordParagraph> OlderHotWordParagraphs(const OlderHotReport& r) {
     const WordRun gap{"  ", false};
     std::vector<WordParagraph> out{{{"系统名称:", false}, {r.data.m_strSystemName, true}},
                                    {{"建筑名称:", false}, {r.building, true}, gap,
-                                    {"计算方式:", false}, {ItemText(rs3::CalTypes(), r.calType), true}}};
+                                    {"计算方式:", false}, {ListItem(rs3::CalTypes(), r.calType), true}}};
     WordParagraph coefficients;
     for (const auto& [label, value] : r.coefficients) {
         coefficients.insert(coefficients.end(), {{label, false}, {value, true}, gap});
     }
     coefficients.insert(coefficients.end(), {{"管道材质:", false}, {r.data.m_strMaterial, true}});
     out.push_back(coefficients);
-    out.push_back({{"控制流速:", false}, {ItemText(older::HotVelocities(), r.maxV), true}, gap,
-                   {"末端压力:", false}, {ItemText(rs3::EndPressures(), r.startP), true}});
+    out.push_back({{"控制流速:", false}, {ListItem(older::HotVelocities(), r.maxV), true}, gap,
+                   {"末端压力:", false}, {ListItem(rs3::EndPressures(), r.startP), true}});
     if (r.calType == 1)
         out.push_back({{"最高水温:", false}, {r.maxTemp, true}, gap, {"最低水温:", false}, {r.minTemp, true}, gap,
                        {"保温系数:", false}, {r.keepRatio, true}, gap, {"环境温度:", false}, {r.envTemp, true}});

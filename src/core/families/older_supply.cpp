@@ -93,13 +93,6 @@ Preset HotPresetOf(int building) {
 }
 }  // namespace gbj
 
-std::vector<std::string> ListTexts(std::span<const std::string_view> list) { return {list.begin(), list.end()}; }
-
-std::string ItemText(std::span<const std::string_view> list, int index) {
-    if (index < 0 || static_cast<size_t>(index) >= list.size()) return {};
-    return std::string(list[static_cast<size_t>(index)]);
-}
-
 FieldCheck OlderSupplyForm::CheckEdit(CManageData& data, const std::string& key, const std::string& text) const {
     // Results and print copies are read-only: the form shows the stored values again.
     if (data.GetRole() != Role::Raw) return {};

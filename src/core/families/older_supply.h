@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "families/list_items.h"
 #include "project/form_description.h"
 #include "project/manage_data.h"
 
@@ -44,9 +45,6 @@ Preset ColdPresetOf(int building);
 Preset HotPresetOf(int building);
 }  // namespace gbj
 
-std::vector<std::string> ListTexts(std::span<const std::string_view> list);
-// Item `index` of a list, empty when out of range (reports of stored systems).
-std::string ItemText(std::span<const std::string_view> list, int index);
 
 // A drop list of a form bound to its member: the index, and for a list whose
 // record key keeps the item text (strMaterial) that text too.

@@ -29,6 +29,8 @@ double Lookup(std::initializer_list<ReducerPair> pairs, int upstreamDn) {
 
 std::span<const std::string_view> NozzleVelocities() { return kVelocities; }
 
+double NozzleFlowByK(double k, double p) { return k * std::sqrt(10 * p) / 60; }
+
 double ElbowLength(int dn) {
     switch (dn) {
         case 15: case 20: case 25: return 0.6;

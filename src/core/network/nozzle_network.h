@@ -54,6 +54,10 @@ using NozzleNode = SegmentNode<NozzleValues>;
 // The control velocities every nozzle family offers, "1.5(m/s)" ... "5.0(m/s)".
 std::span<const std::string_view> NozzleVelocities();
 
+// Discharge (l/s) of a nozzle with flow coefficient K at pressure p (MPa):
+// K·√(10·p)/60, the rule of sprinklers and water spray nozzles.
+double NozzleFlowByK(double k, double p);
+
 // Equivalent lengths (m) of the fittings by DN.
 double ElbowLength(int dn);                    // one 90° elbow
 double TeeLength(int dn);                      // one tee

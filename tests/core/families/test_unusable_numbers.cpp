@@ -15,6 +15,8 @@
 #include "families/rs/rs_manage_data.h"
 #include "families/rs2/rs2_manage_data.h"
 #include "families/rs3/rs3_manage_data.h"
+#include "families/sm/sm_manage_data.h"
+#include "families/spw/spw_manage_data.h"
 #include "families/vgs/vgs_manage_data.h"
 #include "families/zp/zp_manage_data.h"
 #include "network/row_numbers.h"
@@ -113,6 +115,18 @@ std::vector<FamilyCase> Families() {
          },
          {{3, "管长"}, {4, "管径(DN)"}, {5, "管件当量"}, {6, "高度差"}, {7, "出流?"}, {8, "流量系数"},
           {9, "作用面积"}}},
+        {"water spray",
+         [] {
+             return Make<CSPWManageData>({{1, {"1", "2", "3"}}, {2, {"2", "3", "3"}}, {3, {"4", "2", "2"}}},
+                                         "普通镀锌钢管", {});
+         },
+         {{3, "管长"}, {4, "管径(DN)"}, {5, "管件当量"}, {6, "高度差"}, {7, "出流?"}}},
+        {"drencher",
+         [] {
+             return Make<CSMManageData>({{1, {"1", "2", "3"}}, {2, {"2", "3", "3"}}, {3, {"4", "2", "2"}}},
+                                        "普通镀锌钢管", {});
+         },
+         {{3, "管长"}, {4, "管径(DN)"}, {5, "管件当量"}, {6, "高度差"}, {7, "出口直径"}, {8, "出流?"}}},
     };
 }
 
@@ -239,6 +253,8 @@ TEST(UnusableNumbers, FormFieldsRefuseAndReset) {
     systems.push_back(Make<CRS2ManageData>({}, "铜管", {}));
     systems.push_back(Make<CPSManageData>({}, "排水塑料管", {}));
     systems.push_back(Make<CZPManageData>({}, "普通镀锌钢管", {}));
+    systems.push_back(Make<CSPWManageData>({}, "普通镀锌钢管", {}));
+    systems.push_back(Make<CSMManageData>({}, "普通镀锌钢管", {}));
     int checked = 0;
     for (auto& d : systems) {
         const FormDescription& form = *d->Form();
@@ -265,7 +281,7 @@ TEST(UnusableNumbers, FormFieldsRefuseAndReset) {
             }
         }
     }
-    EXPECT_EQ(checked, 5 * (4 + 1 + 8 + 1 + 3 + 2 + 7 + 2 + 1 + 2));
+    EXPECT_EQ(checked, 5 * (4 + 1 + 8 + 1 + 3 + 2 + 7 + 2 + 1 + 2 + 2 + 3));
     // Dwelling fields by name: "总当量:" is the label of AllN.
     CGS3ManageData d;
     EXPECT_EQ(d.Form()->CheckEdit(d, "AllN", "nan").message, "总当量: nan 不是有效数字!");
@@ -300,6 +316,8 @@ TEST(UnusableNumbers, ComputeRefusesStoredFieldsTheFormRefuses) {
     auto draftHot = [] { return Make<CRSManageData>({{1, {"1", "2", "2", "5"}}}, "铜管", {{"CalType", 1}}); };
     auto gbjHot = [] { return Make<CRS2ManageData>({{1, {"1", "2", "2", "5"}}}, "铜管", {}); };
     auto zp = [] { return Make<CZPManageData>({{1, {"1", "2", "3"}}}, "普通镀锌钢管", {}); };
+    auto spw = [] { return Make<CSPWManageData>({{1, {"1", "2", "3"}}}, "普通镀锌钢管", {}); };
+    auto sm = [] { return Make<CSMManageData>({{1, {"1", "2", "3"}}}, "普通镀锌钢管", {}); };
     const Case cases[] = {
         {"cold α negative", gs3(3), "A", "-1", "α  值:不能小等于零!"},
         {"cold α zero", gs3(3), "A", "0", "α  值:不能小等于零!"},
@@ -337,6 +355,15 @@ TEST(UnusableNumbers, ComputeRefusesStoredFieldsTheFormRefuses) {
         {"sprinkler K high", zp, "FluxRatio", "1000", "流量系数: 1 - 999"},
         {"sprinkler K 1e999", zp, "FluxRatio", "1e999", "流量系数: 1e999 不是有效数字!"},
         {"sprinkler K fine", zp, "FluxRatio", "115", ""},
+        {"spray pressure low", spw, "StartP", "0.19", "末端压力不小于:0.20(MPa)"},
+        {"spray pressure huge", spw, "StartP", "1e300", "末端压力: 1e300 绝对值不能大于 1000000000!"},
+        {"spray K", spw, "FluxRatio", "nan", "流量系数: nan 不是有效数字!"},
+        {"spray K fine", spw, "FluxRatio", "27", ""},
+        {"drencher pressure", sm, "StartP", "-inf", "末端压力: -inf 不是有效数字!"},
+        {"drencher coefficient", sm, "FluxRatio", "0", "流量系数不能小等于零!"},
+        {"drencher coefficient huge", sm, "FluxRatio", "2e9", "流量系数: 2e9 绝对值不能大于 1000000000!"},
+        {"drencher length", sm, "ProtectLength", "nan", "保护长度: nan 不是有效数字!"},
+        {"drencher length fine", sm, "ProtectLength", "50", ""},
     };
     for (const Case& c : cases) {
         auto d = c.make();

@@ -28,7 +28,8 @@ struct FamilyCase {
 
 const std::vector<FamilyCase>& ComputingFamilies() {
     static const std::vector<FamilyCase> f{
-        {141, SupplyCells, 300}, {341, SupplyCells, 300}, {201, SewageCells, 120}, {401, SprinklerCells, 40}};
+        {141, SupplyCells, 300}, {341, SupplyCells, 300}, {201, SewageCells, 120}, {401, SprinklerCells, 40},
+        {501, SprinklerCells, 40},   {601, DrencherCells, 40}};
     return f;
 }
 

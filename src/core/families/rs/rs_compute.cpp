@@ -16,13 +16,13 @@ bool CRSManageData::Compute(std::string& error) {
 }
 
 std::vector<ReportLine> CRSManageData::ReportLines() const {
-    return OlderHotReportLines({*this, ItemText(draft::BuildingTypes(), m_nName), m_nCalType, m_nMaxV, m_nStartP,
+    return OlderHotReportLines({*this, ListItem(draft::BuildingTypes(), m_nName), m_nCalType, m_nMaxV, m_nStartP,
                                 {{"分界当量:", m_strSperateN}, {"β    值:", m_strB}, {"mo    值:", m_strMo}},
                                 m_strMaxTemp, m_strMinTemp, m_strKeepRatio, m_strEnvTemp});
 }
 
 std::vector<WordParagraph> CRSManageData::WordParagraphs() const {
-    return OlderHotWordParagraphs({*this, ItemText(draft::BuildingTypes(), m_nName), m_nCalType, m_nMaxV,
+    return OlderHotWordParagraphs({*this, ListItem(draft::BuildingTypes(), m_nName), m_nCalType, m_nMaxV,
                                    m_nStartP,
                                    {{"分界当量:", m_strSperateN}, {"β    值:", m_strB}, {"mo    值:", m_strMo}},
                                    m_strMaxTemp, m_strMinTemp, m_strKeepRatio, m_strEnvTemp});

@@ -16,13 +16,13 @@ bool CRS2ManageData::Compute(std::string& error) {
 }
 
 std::vector<ReportLine> CRS2ManageData::ReportLines() const {
-    return OlderHotReportLines({*this, ItemText(gbj::HotBuildingTypes(), m_nName), m_nCalType, m_nMaxV, m_nStartP,
+    return OlderHotReportLines({*this, ListItem(gbj::HotBuildingTypes(), m_nName), m_nCalType, m_nMaxV, m_nStartP,
                                 {{"α    值:", m_strA}, {"κ    值:", m_strK}}, m_strMaxTemp, m_strMinTemp,
                                 m_strKeepRatio, m_strEnvTemp});
 }
 
 std::vector<WordParagraph> CRS2ManageData::WordParagraphs() const {
-    return OlderHotWordParagraphs({*this, ItemText(gbj::HotBuildingTypes(), m_nName), m_nCalType, m_nMaxV,
+    return OlderHotWordParagraphs({*this, ListItem(gbj::HotBuildingTypes(), m_nName), m_nCalType, m_nMaxV,
                                    m_nStartP, {{"α    值:", m_strA}, {"κ    值:", m_strK}}, m_strMaxTemp,
                                    m_strMinTemp, m_strKeepRatio, m_strEnvTemp});
 }

@@ -1,8 +1,41 @@
 #include "families/sm/sm_manage_data.h"
 
+#include <array>
+#include <cmath>
+
+#include "network/nozzle_network.h"
 #include "refdata/material_lists.h"
+#include "text/text.h"
 
 namespace vexal {
+namespace sm {
+namespace {
+using namespace std::string_view_literals;
+constexpr std::array kPurposes{"保护作用或配合防火幕和防火卷帘进行防火隔断"sv,
+                               "舞台口、面积超过3平方米的洞口及防火水幕带"sv};
+constexpr std::array kIntensities{"0.5升/秒.米"sv, "2升/秒.米"sv};
+constexpr std::array kOutlets{"6(mm)"sv, "8(mm)"sv, "10(mm)"sv, "12.7(mm)"sv, "16(mm)"sv, "19(mm)"sv};
+}  // namespace
+
+std::span<const std::string_view> Purposes() { return kPurposes; }
+std::span<const std::string_view> Intensities() { return kIntensities; }
+std::span<const std::string_view> Outlets() { return kOutlets; }
+std::span<const std::string_view> Velocities() { return NozzleVelocities(); }
+
+bool IsOutletSize(double mm) {
+    for (std::string_view item : kOutlets)
+        if (ReadDouble(item) == mm) return true;
+    return false;
+}
+
+double OrificeFlow(double mu, double d, double p) {
+    // π/4·10⁻³ to the digits the drencher results were always made with: an
+    // area in mm² times a velocity in m/s gives l/s. The velocity term is
+    // √(2·9.8·H) with H = 100·p, multiplied out in this order.
+    constexpr double kQuarterPiLitres = 0.00078539815;
+    return kQuarterPiLitres * mu * d * d * std::sqrt(2 * 9.8 * 100 * p);
+}
+}  // namespace sm
 
 CSMManageData::CSMManageData() : ManageDataOf(kBase) {
     m_strMaterial = "普通镀锌钢管";

@@ -1,8 +1,26 @@
 #pragma once
 // Drencher (water curtain) system (codes 601, 602, print copies 611, 612).
+#include <span>
+#include <string_view>
+
 #include "project/manage_data.h"
 
 namespace vexal {
+
+namespace sm {
+std::span<const std::string_view> Purposes();     // 2 items
+std::span<const std::string_view> Intensities();  // "0.5升/秒.米", "2升/秒.米"
+std::span<const std::string_view> Outlets();      // "6(mm)", ... "19(mm)" (6 items)
+std::span<const std::string_view> Velocities();   // "1.5(m/s)", ... (8 items)
+
+// Whether `mm` is the outlet diameter of one of the listed nozzles.
+bool IsOutletSize(double mm);
+
+// Discharge (l/s) of an open nozzle of outlet diameter d (mm) with discharge
+// coefficient mu at pressure p (MPa): the orifice area times mu times the
+// velocity √(2·g·H), H = 100·p metres of water.
+double OrificeFlow(double mu, double d, double p);
+}  // namespace sm
 
 class CSMManageData : public ManageDataOf<CSMManageData> {
 public:
@@ -21,7 +39,14 @@ public:
 
     static const std::vector<KeyField<CSMManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
+    int FirstShadedColumn(int code) const override {
+        return UsesInputRows(RoleOf(code, kBase)) ? 4 : 0;
+    }
     void AfterRead() override;
+    const FormDescription* Form() const override;
+    bool Compute(std::string& error) override;
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
 };
 
 }  // namespace vexal

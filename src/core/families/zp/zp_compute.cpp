@@ -1,43 +1,20 @@
 // Sprinkler network: discharges from pressure, balancing, sizing and pressures
 // by the shared nozzle method.
+#include "families/nozzle_fields.h"
 #include "families/zp/zp_manage_data.h"
 #include "network/nozzle_network.h"
 #include "network/row_numbers.h"
-#include "project/form_description.h"
-#include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
-namespace {
-
-bool InList(std::span<const std::string_view> list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
-}
-
-bool IsFireMaterial(const std::string& name) {
-    for (std::string_view m : materials::Fire())
-        if (m == name) return true;
-    return false;
-}
-
-}  // namespace
 
 bool CZPManageData::Compute(std::string& error) {
-    if (!InList(zp::Velocities(), m_nMaxV) || !InList(zp::Slopes(), m_nGrade)) {
-        error = "系统参数超出范围,请重新选择!";
-        return false;
-    }
-    m_strMaterial = std::string(materials::ListMaterial(materials::Fire(), m_strMaterial));
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!IsFireMaterial(m_strMaterial) || !catalogue.SelectMaterial(m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
+    if (!PrepareNozzleCompute(*this, InList(zp::Velocities(), m_nMaxV) && InList(zp::Slopes(), m_nGrade),
+                              catalogue, error))
         return false;
-    }
-    // The form keeps these in range; a record written elsewhere may not, and
-    // the discharge needs a positive pressure and coefficient.
-    if (!StoredFieldsPass(*this, error)) return false;
     const double p0 = CheckedNumber(m_strStartP);
     const double systemK = CheckedNumber(m_strFluxRatio);
 

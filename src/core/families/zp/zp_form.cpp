@@ -1,4 +1,5 @@
 // The sprinkler form as data: fields, enabling, checks and the hazard presets.
+#include "families/nozzle_fields.h"
 #include "families/zp/zp_manage_data.h"
 #include "project/form_description.h"
 #include "refdata/material_lists.h"
@@ -7,26 +8,18 @@
 namespace vexal {
 namespace {
 
-std::vector<std::string> Texts(std::span<const std::string_view> list) {
-    return {list.begin(), list.end()};
-}
-
-bool InList(std::span<const std::string_view> list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size());
-}
-
 class ZPForm : public FormDescription {
 public:
     ZPForm()
         : fields_{
-              {"Danger", "危险等级:", FieldKind::DropList, Texts(zp::Hazards())},
-              {"MaxV", "控制流速:", FieldKind::DropList, Texts(zp::Velocities())},
-              {"DesignIntensity", "喷水强度:", FieldKind::DropList, Texts(zp::Intensities())},
-              {"Area", "作用面积:", FieldKind::DropList, Texts(zp::Areas())},
+              {"Danger", "危险等级:", FieldKind::DropList, ListTexts(zp::Hazards())},
+              {"MaxV", "控制流速:", FieldKind::DropList, ListTexts(zp::Velocities())},
+              {"DesignIntensity", "喷水强度:", FieldKind::DropList, ListTexts(zp::Intensities())},
+              {"Area", "作用面积:", FieldKind::DropList, ListTexts(zp::Areas())},
               {"StartP", "末端压力:", FieldKind::Edit, {}, 10},
-              {"Grade", "管道坡度:", FieldKind::DropList, Texts(zp::Slopes())},
+              {"Grade", "管道坡度:", FieldKind::DropList, ListTexts(zp::Slopes())},
               {"FluxRatio", "流量系数:", FieldKind::Edit, {}},
-              {"strMaterial", "管道材质:", FieldKind::DropList, Texts(materials::Fire())},
+              {"strMaterial", "管道材质:", FieldKind::DropList, ListTexts(materials::Fire())},
           } {}
 
     std::string Caption() const override { return "自动喷淋"; }

@@ -1,7 +1,6 @@
 #include "families/zp/zp_manage_data.h"
 
 #include <array>
-#include <cmath>
 
 #include "network/nozzle_network.h"
 #include "refdata/material_lists.h"
@@ -59,7 +58,7 @@ const HazardPreset* PresetOf(int hazard) {
 
 bool IntensityAndAreaEnabled(int hazard) { return hazard <= 7; }
 
-double SprinklerFlow(double k, double p) { return k * std::sqrt(10 * p) / 60; }
+double SprinklerFlow(double k, double p) { return NozzleFlowByK(k, p); }
 }  // namespace zp
 
 CZPManageData::CZPManageData() : ManageDataOf(kBase) {

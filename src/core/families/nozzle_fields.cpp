@@ -1,0 +1,73 @@
+#include "families/nozzle_fields.h"
+
+#include "project/form_description.h"
+#include "project/manage_data.h"
+#include "refdata/material_lists.h"
+#include "refdata/pipe_catalogue.h"
+#include "text/text.h"
+
+namespace vexal {
+
+bool PrepareNozzleCompute(CManageData& data, bool listsInRange, CPipeCatalogue& catalogue,
+                          std::string& error) {
+    if (!listsInRange) {
+        error = "系统参数超出范围,请重新选择!";
+        return false;
+    }
+    // A name the list does not hold stands for its first item, as on the form.
+    data.m_strMaterial = std::string(materials::ListMaterial(materials::Fire(), data.m_strMaterial));
+    if (!catalogue.SelectMaterial(data.m_strMaterial)) {
+        error = Format("管道材质 %s 无此材料!", data.m_strMaterial.c_str());
+        return false;
+    }
+    // The form keeps the fields in range; a record written elsewhere may not,
+    // and the discharges need a positive pressure and coefficient.
+    return StoredFieldsPass(data, error);
+}
+
+void FormatPlainNozzleRow(const NozzleValues& v, bool outletColumn, SegmentRow& r) {
+    r.cells[3] = Format("%0.2f", v.q);
+    if (v.isAdjusted) r.cells[4] = Format("%0.2f", v.adjusted);
+    r.cells[5] = Format("%d", v.dn);
+    r.cells[6] = Format("%0.2f", v.v);
+    r.cells[7] = Format("%0.5f", v.i);
+    r.cells[8] = Format("%0.2f", v.length);
+    r.cells[9] = Format("%0.2f", v.fittings);
+    r.cells[10] = Format("%0.2f", v.calcLength);
+    r.cells[11] = Format("%0.4f", v.loss);
+    if (v.h != 0) r.cells[12] = Format("%0.2f", v.h);
+    size_t c = 13;
+    if (outletColumn) r.cells[c++] = Format("%0.1f", v.outlet);
+    r.cells[c++] = Format("%0.4f", v.front);
+    r.cells[c] = Format("%0.4f", v.back);
+}
+
+std::vector<ReportLine> HeadingLines(const Heading& heading) {
+    std::vector<ReportLine> lines;
+    for (const auto& items : heading) {
+        ReportLine line;
+        int offset = 0;
+        for (const HeadingItem& item : items) {
+            line.push_back({item.label + item.value, offset});
+            offset += 13;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<WordParagraph> HeadingParagraphs(const Heading& heading) {
+    std::vector<WordParagraph> out;
+    for (const auto& items : heading) {
+        WordParagraph paragraph;
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (k > 0) paragraph.push_back({"  ", false});
+            paragraph.push_back({items[k].label, false});
+            paragraph.push_back({items[k].value, true});
+        }
+        out.push_back(std::move(paragraph));
+    }
+    return out;
+}
+
+}  // namespace vexal
