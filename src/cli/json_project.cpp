@@ -174,7 +174,6 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                                std::string(d->Keys()[static_cast<size_t>(index)].key).c_str(),
                                text.c_str(), kept.c_str()));
     }
-    const int columns = d->ColumnCount();
     RowList rows;
     if (s.contains("rows")) {
         const json& r = s["rows"];
@@ -202,8 +201,7 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                     return Fail(error, rw, "a row holds at most 29 cells");
                 // The file keeps only the columns of the system's grid; a
                 // text beyond them would be lost without a word on saving.
-                size_t columns = static_cast<size_t>(
-                    std::min(d->ColumnCount(), static_cast<int>(SegmentRow::kMaxColumns)));
+                const int columns = std::min(d->ColumnCount(), static_cast<int>(SegmentRow::kMaxColumns));
                 for (size_t c = 0; c < cells.size(); ++c) {
                     if (!cells[c].is_string()) return Fail(error, rw, "cells must be texts");
                     std::string text = cells[c].get<std::string>();

@@ -55,7 +55,9 @@ TEST(HeadingFit, EveryItemInsideThePrintableWidthAtTheDefaultMargins) {
         for (size_t k = 0; k < line.size(); ++k) {
             const double end = (line[k].offset + HeadingTextWidth(line[k].text)) * g.fh;
             EXPECT_LE(end, g.pw) << line[k].text;
-            if (k + 1 < line.size()) EXPECT_LE(end, line[k + 1].offset * g.fh) << line[k].text;
+            if (k + 1 < line.size()) {
+                EXPECT_LE(end, line[k + 1].offset * g.fh) << line[k].text;
+            }
         }
     }
     // The drawn rectangles too.

@@ -222,8 +222,11 @@ TEST(ReportPage, CaptionsKeepAReadableSize) {
     // 6 x 70 = 420 and 5 x 0.6 x 70 = 210 pixels: at 210 they take 2 + 1 lines,
     // and three lines of 7 pt (58.3 pixels) fit the 1.6 x 118 = 188 of the header.
     EXPECT_EQ(widths[4], 210);
-    for (size_t c = 0; c < widths.size(); ++c)
-        if (c != 4) EXPECT_EQ(widths[c], (3450 - 210) / 17) << c;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        if (c != 4) {
+            EXPECT_EQ(widths[c], (3450 - 210) / 17) << c;
+        }
+    }
     int total = 0;
     for (int w : widths) total += w;
     EXPECT_LE(total, g.pw);
