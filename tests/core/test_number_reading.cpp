@@ -4,6 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 
 #include "text/number_reading.h"
 #include "text/text.h"
@@ -38,6 +42,25 @@ TEST(NumberReading, DecimalTextsKeepTheirCMeaning) {
     double v = 0;
     ReadFiniteNumber("0.1", v);
     EXPECT_EQ(v, 0.1);
+}
+
+// Short decimals are read without strtod; the value must be strtod's to the bit.
+TEST(NumberReading, ShortDecimalsReadExactlyAsStrtod) {
+    std::mt19937_64 rng(15);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(rng() % 17);  // 16 and 17 take strtod's path
+        std::string text = (rng() % 4 == 0) ? "-" : "";
+        const int point = static_cast<int>(rng() % static_cast<uint64_t>(digits + 2)) - 1;  // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + rng() % 10);
+        }
+        if (point == digits) text += '.';
+        double value = 0;
+        ASSERT_EQ(ReadFiniteNumber(text, value, 1e300), NumberReading::Ok) << text;
+        const double want = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&value, &want, sizeof value), 0) << text;
+    }
 }
 
 TEST(NumberReading, NonFiniteAndTooLargeAreRefused) {

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "text/text.h"
@@ -44,6 +45,29 @@ size_t DecimalLength(std::string_view t, size_t at) {
     return i - at;
 }
 
+// The usual cell ("3.2", "12", "0.015"): at most 15 digits and no exponent.
+// The digits as an integer and the power of ten are then both exact doubles,
+// so one correctly rounded division gives exactly what strtod gives.
+bool ShortDecimal(std::string_view digits, bool negative, double& value) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t m = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (char c : digits) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c) || ++count > 15) return false;
+        m = m * 10 + static_cast<uint64_t>(c - '0');
+        decimals += point;
+    }
+    value = static_cast<double>(m) / kPow10[decimals];
+    if (negative) value = -value;
+    return true;
+}
+
 }  // namespace
 
 NumberReading ReadFiniteNumber(std::string_view text, double& value, double limit) {
@@ -56,8 +80,11 @@ NumberReading ReadFiniteNumber(std::string_view text, double& value, double limi
     if (StartsWithNoCase(text, i, "inf") || StartsWithNoCase(text, i, "nan")) return NumberReading::NotFinite;
     const size_t length = DecimalLength(text, i);
     if (length == 0) return NumberReading::Ok;  // no number reads as 0
-    const std::string number(text.substr(start, i - start + length));
-    double v = strtod_l(number.c_str(), nullptr, CNumericLocale());
+    double v = 0;
+    if (!ShortDecimal(text.substr(i, length), text[start] == '-', v)) {
+        const std::string number(text.substr(start, i - start + length));
+        v = strtod_l(number.c_str(), nullptr, CNumericLocale());
+    }
     if (!std::isfinite(v)) return NumberReading::NotFinite;
     // Below the smallest normal double: the value the text means is 0 to
     // every calculation here, and a subnormal divisor could overflow.
