@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <istream>
 #include <stdexcept>
 #include <set>
-#include <sstream>
 
 #include "project/family_table.h"
 #include "project/manage_data.h"
@@ -229,8 +227,9 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
     return true;
 }
 
-}  // namespace
-
+// Builds systems from JSON. Everything is stored exactly as given or refused:
+// on failure returns false with a message naming the system and the key or
+// row at fault; `systems` is then empty.
 bool SystemsFromJson(const json& doc, std::vector<std::unique_ptr<CManageData>>& systems,
                      std::string& error) {
     systems.clear();
@@ -249,16 +248,14 @@ bool SystemsFromJson(const json& doc, std::vector<std::unique_ptr<CManageData>>&
     return true;
 }
 
-namespace {
-
 // Stops a parse at a repeated member name or at nesting no project has.
 struct ShapeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace
-
-bool ParseProjectJson(std::istream& in, nlohmann::ordered_json& doc, std::string& error) {
+// Parses the JSON text of a project; refuses what a plain parse would let
+// through silently (a member given twice, absurd nesting).
+bool ParseProjectJson(std::string_view text, json& doc, std::string& error) {
     // A project is four levels deep; anything far deeper is not a project.
     constexpr int kMaxDepth = 16;
     std::vector<std::set<std::string>> members;
@@ -282,7 +279,7 @@ bool ParseProjectJson(std::istream& in, nlohmann::ordered_json& doc, std::string
         return true;
     };
     try {
-        doc = json::parse(in, check);
+        doc = json::parse(text.begin(), text.end(), check);
     } catch (const ShapeError& e) {
         error = std::string("not valid JSON: ") + e.what();
         return false;
@@ -293,12 +290,13 @@ bool ParseProjectJson(std::istream& in, nlohmann::ordered_json& doc, std::string
     return true;
 }
 
+}  // namespace
+
 bool ReadProjectJson(std::string_view text, std::vector<std::unique_ptr<CManageData>>& systems,
                      std::string& error) {
     systems.clear();
-    std::istringstream in{std::string(text)};
     json doc;
-    return ParseProjectJson(in, doc, error) && SystemsFromJson(doc, systems, error);
+    return ParseProjectJson(text, doc, error) && SystemsFromJson(doc, systems, error);
 }
 
 }  // namespace vexal

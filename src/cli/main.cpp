@@ -63,14 +63,10 @@ int Make(const std::string& in, const std::string& out) {
         std::cerr << in << ": cannot be read\n";
         return kExitUnusable;
     }
-    nlohmann::ordered_json doc;
-    std::string error;
-    if (!vexal::ParseProjectJson(file, doc, error)) {
-        std::cerr << in << ": " << error << "\n";
-        return kExitUnusable;
-    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::unique_ptr<vexal::CManageData>> systems;
-    if (!vexal::SystemsFromJson(doc, systems, error)) {
+    std::string error;
+    if (!vexal::ReadProjectJson(text, systems, error)) {
         std::cerr << in << ": " << error << "\n";
         return kExitUnusable;
     }

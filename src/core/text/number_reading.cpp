@@ -1,7 +1,5 @@
 #include "text/number_reading.h"
 
-#include <locale.h>
-
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -11,11 +9,6 @@
 
 namespace vexal {
 namespace {
-
-locale_t CNumericLocale() {
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -81,10 +74,8 @@ NumberReading ReadFiniteNumber(std::string_view text, double& value, double limi
     const size_t length = DecimalLength(text, i);
     if (length == 0) return NumberReading::Ok;  // no number reads as 0
     double v = 0;
-    if (!ShortDecimal(text.substr(i, length), text[start] == '-', v)) {
-        const std::string number(text.substr(start, i - start + length));
-        v = strtod_l(number.c_str(), nullptr, CNumericLocale());
-    }
+    if (!ShortDecimal(text.substr(i, length), text[start] == '-', v))
+        v = ReadDouble(text.substr(start, i - start + length));
     if (!std::isfinite(v)) return NumberReading::NotFinite;
     // Below the smallest normal double: the value the text means is 0 to
     // every calculation here, and a subnormal divisor could overflow.

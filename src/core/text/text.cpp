@@ -75,9 +75,17 @@ bool IsAscii(std::string_view s) {
 
 // Converts with iconv; on an invalid or incomplete sequence it appends
 // `replacement` and skips one input byte, so conversion always finishes.
-std::string Convert(CachedIconv& conv, std::string_view in, std::string_view replacement) {
+// `firstInvalid`, when given, receives the input offset of the first such
+// sequence (npos when there is none).
+std::string Convert(CachedIconv& conv, std::string_view in, std::string_view replacement,
+                    size_t* firstInvalid = nullptr) {
+    if (firstInvalid) *firstInvalid = std::string_view::npos;
     // Both encodings write ASCII as ASCII, and most texts of a project are.
-    if (IsAscii(in) || !conv.Valid()) return std::string(in);
+    if (IsAscii(in)) return std::string(in);
+    if (!conv.Valid()) {
+        if (firstInvalid) *firstInvalid = 0;
+        return std::string(in);
+    }
     iconv_t cd = conv.Fresh();
     std::string out;
     std::vector<char> buf(in.size() * 4 + 16);
@@ -91,6 +99,8 @@ std::string Convert(CachedIconv& conv, std::string_view in, std::string_view rep
         if (r != static_cast<size_t>(-1)) continue;
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL: replace one byte and resynchronise.
+        if (firstInvalid && *firstInvalid == std::string_view::npos)
+            *firstInvalid = static_cast<size_t>(src - in.data());
         out.append(replacement);
         ++src;
         --srcLeft;
@@ -137,49 +147,26 @@ std::string DescribeAt(std::string_view s) {
 }  // namespace
 
 bool Utf8ToGbkExact(std::string_view utf8, std::string& gbk, std::string* bad) {
-    gbk.clear();
-    // ASCII is the same in both, and most cells are ASCII.
-    if (IsAscii(utf8)) {
-        gbk = utf8;
-        return true;
-    }
-    CachedIconv& conv = FromUtf8();
-    if (!conv.Valid()) {
-        if (bad) *bad = DescribeAt(utf8);
+    size_t invalid = std::string_view::npos;
+    gbk = Convert(FromUtf8(), utf8, "?", &invalid);
+    if (invalid != std::string_view::npos) {
+        if (bad) *bad = DescribeAt(utf8.substr(invalid));
         return false;
     }
-    iconv_t cd = conv.Fresh();
-    std::vector<char> buf(utf8.size() * 4 + 16);
-    char* src = const_cast<char*>(utf8.data());
-    size_t srcLeft = utf8.size();
-    bool ok = true;
-    while (srcLeft > 0) {
-        char* dst = buf.data();
-        size_t dstLeft = buf.size();
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        gbk.append(buf.data(), static_cast<size_t>(dst - buf.data()));
-        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
-        ok = false;
-        if (bad) *bad = DescribeAt(std::string_view(src, srcLeft));
-        break;
-    }
-    if (!ok) return false;
     // A character that does not come back as it went in is not stored as given.
-    if (GbkToUtf8(gbk) != utf8) {
-        if (bad) {
-            for (size_t i = 0; i < utf8.size();) {
-                size_t n = Utf8Length(utf8.substr(i));
-                std::string_view one = utf8.substr(i, n == 0 ? 1 : n);
-                if (n == 0 || GbkToUtf8(Utf8ToGbk(one)) != one) {
-                    *bad = DescribeAt(utf8.substr(i));
-                    break;
-                }
-                i += one.size();
+    if (IsAscii(utf8) || GbkToUtf8(gbk) == utf8) return true;
+    if (bad) {
+        for (size_t i = 0; i < utf8.size();) {
+            size_t n = Utf8Length(utf8.substr(i));
+            std::string_view one = utf8.substr(i, n == 0 ? 1 : n);
+            if (n == 0 || GbkToUtf8(Utf8ToGbk(one)) != one) {
+                *bad = DescribeAt(utf8.substr(i));
+                break;
             }
+            i += one.size();
         }
-        return false;
     }
-    return true;
+    return false;
 }
 
 std::string UnstorableChar(std::string_view utf8) {
