@@ -25,13 +25,17 @@ bool PrepareNozzleCompute(CManageData& data, bool listsInRange, CPipeCatalogue& 
     return StoredFieldsPass(data, error);
 }
 
-void FormatPlainNozzleRow(const NozzleValues& v, bool outletColumn, SegmentRow& r) {
+void FormatNozzleFlowCells(const NozzleValues& v, SegmentRow& r) {
     r.cells[3] = Format("%0.2f", v.q);
     if (v.isAdjusted) r.cells[4] = Format("%0.2f", v.adjusted);
     r.cells[5] = Format("%d", v.dn);
     r.cells[6] = Format("%0.2f", v.v);
     r.cells[7] = Format("%0.5f", v.i);
     r.cells[8] = Format("%0.2f", v.length);
+}
+
+void FormatPlainNozzleRow(const NozzleValues& v, bool outletColumn, SegmentRow& r) {
+    FormatNozzleFlowCells(v, r);
     r.cells[9] = Format("%0.2f", v.fittings);
     r.cells[10] = Format("%0.2f", v.calcLength);
     r.cells[11] = Format("%0.4f", v.loss);

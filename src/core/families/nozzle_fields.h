@@ -24,6 +24,10 @@ class CPipeCatalogue;
 bool PrepareNozzleCompute(CManageData& data, bool listsInRange, CPipeCatalogue& catalogue,
                           std::string& error);
 
+// Result columns 3 to 8 every nozzle family shows first: flow, adjusted flow,
+// DN, velocity, unit loss and length.
+void FormatNozzleFlowCells(const NozzleValues& v, SegmentRow& r);
+
 // Result columns 3 to 12 of the families without per-row coefficient, area
 // and slope (flow to height difference), then the outlet diameter when
 // `outletColumn`, then the two pressures.

@@ -1,7 +1,7 @@
 #pragma once
 // The segment network every network calculator shares: grid rows become
 // segments named by their two node numbers, the common row checks, linking
-// runs into a tree, searching it, accumulating towards the source and listing
+// runs into a tree, accumulating towards the source and listing
 // results run by run.
 //
 // A kind supplies its segment values and hooks (see NetworkKind below); the
@@ -68,9 +68,6 @@ public:
     // segments leaving one node and loops are refused, so every row either
     // ends up in the tree or the build fails with a message.
     bool Build(const RowList& rows);
-
-    // First segment in the subtree of `from` whose 前编号 is `number`, pre-order.
-    int FindNode(int from, const std::string& number) const;
 
     // Accumulates the whole tree from the root; returns the root's near-end
     // value. Sets Error() when an end segment is refused.
@@ -214,22 +211,6 @@ void SegmentNetwork<Kind>::Incoming(const Node& s, int out[3], int& count) const
     if (s.upstream != kNoSegment) out[count++] = s.upstream;
     if (s.branch1 != kNoSegment) out[count++] = s.branch1;
     if (s.branch2 != kNoSegment) out[count++] = s.branch2;
-}
-
-template <class Kind>
-int SegmentNetwork<Kind>::FindNode(int from, const std::string& number) const {
-    if (from == kNoSegment) return kNoSegment;
-    std::vector<int> stack{from};
-    while (!stack.empty()) {
-        int s = stack.back();
-        stack.pop_back();
-        const Node& n = nodes_[s];
-        if (n.front == number) return s;
-        int in[3], count;
-        Incoming(n, in, count);
-        for (int k = count; k-- > 0;) stack.push_back(in[k]);  // upstream first
-    }
-    return kNoSegment;
 }
 
 template <class Kind>

@@ -144,9 +144,7 @@ TEST(SegmentNetwork, BranchJoinsAndListsAfterAnEmptyRow) {
     EXPECT_EQ(net.Nodes()[root.branch1].row, 5);
     EXPECT_EQ(Listing(net), (std::vector<std::string>{"A1-2", "2-3", "", "5-6", "6-2"}));
     EXPECT_EQ(ResultRowNumbers(net.ListChains()), (std::vector<int>{1, 2, 4, 5}));
-    EXPECT_EQ(net.FindNode(net.Root(), "6"), 3);
-    EXPECT_EQ(net.FindNode(net.Root(), "5"), 2);
-    EXPECT_EQ(net.FindNode(net.Root(), "3"), kNoSegment);
+    EXPECT_EQ(net.Nodes()[3].upstream, 2) << "6-2 continues 5-6";
 }
 
 TEST(SegmentNetwork, AccumulateSumsLoadsAndPassesTheLargestValue) {
@@ -198,7 +196,7 @@ TEST(SegmentNetwork, LongChainsDoNotOverflowTheStack) {
         r.cells[3] = "1";
         rows.push_back(std::move(r));
     }
-    // A branch joining the far end, so FindNode walks the whole chain.
+    // A branch joining the far end of the chain.
     SegmentRow b;
     b.row = n + 2;
     b.cells[1] = "X";

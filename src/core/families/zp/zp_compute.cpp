@@ -51,12 +51,7 @@ bool CZPManageData::Compute(std::string& error) {
     auto discharge = [](const NozzleValues& v, double p) { return zp::SprinklerFlow(v.k, p); };
     auto format = [](const NozzleNode& node, SegmentRow& r) {
         const NozzleValues& v = node.v;
-        r.cells[3] = Format("%0.2f", v.q);
-        if (v.isAdjusted) r.cells[4] = Format("%0.2f", v.adjusted);
-        r.cells[5] = Format("%d", v.dn);
-        r.cells[6] = Format("%0.2f", v.v);
-        r.cells[7] = Format("%0.5f", v.i);
-        r.cells[8] = Format("%0.2f", v.length);
+        FormatNozzleFlowCells(v, r);
         r.cells[9] = Format("%0.0f", v.k);
         if (v.area != 0) {
             r.cells[10] = Format("%0.2f", v.area);
