@@ -13,10 +13,10 @@ void FillChain(vexal::CGS3ManageData& d, int segments) {
     for (int i = 0; i < segments; ++i) {
         vexal::SegmentRow r;
         r.row = i + 1;
-        r.cells[1] = vexal::Format("%d", i);
-        r.cells[2] = vexal::Format("%d", i + 1);
-        r.cells[3] = "2.5";
-        r.cells[4] = "3.0";
+        r.cells.Set(1, vexal::Format("%d", i));
+        r.cells.Set(2, vexal::Format("%d", i + 1));
+        r.cells.Set(3, "2.5");
+        r.cells.Set(4, "3.0");
         d.m_inputRows.push_back(r);
     }
 }

@@ -15,10 +15,10 @@ inline std::vector<std::unique_ptr<CManageData>> MakeSystems(int systems, int ro
         for (int r = 1; r <= rows; ++r) {
             SegmentRow row;
             row.row = r;
-            row.cells[1] = Format("J%d", r);
-            row.cells[2] = Format("J%d", r + 1);
-            row.cells[3] = "6.45";
-            row.cells[4] = "3.20";
+            row.cells.Set(1, Format("J%d", r));
+            row.cells.Set(2, Format("J%d", r + 1));
+            row.cells.Set(3, "6.45");
+            row.cells.Set(4, "3.20");
             d->m_inputRows.push_back(row);
         }
         out.push_back(std::move(d));

@@ -27,7 +27,7 @@ void BM_ShowFullGrid(benchmark::State& state) {
     for (int r = 1; r <= 2000; ++r) {
         vexal::SegmentRow row;
         row.row = r;
-        for (int c = 1; c < columns; ++c) row.cells[static_cast<size_t>(c)] = vexal::Format("%d.%d", r, c);
+        for (int c = 1; c < columns; ++c) row.cells.Set(static_cast<size_t>(c), vexal::Format("%d.%d", r, c));
         d.m_inputRows.push_back(row);
     }
     for (auto _ : state) {

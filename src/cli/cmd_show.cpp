@@ -51,7 +51,7 @@ void PrintGrid(const CManageData& d) {
         if (previous && r.row > previous + 1) table.emplace_back();  // a gap in the grid
         std::vector<std::string> line{Format("%3d", r.row)};
         for (size_t c = 1; c <= captions.size() && c < SegmentRow::kMaxColumns; ++c)
-            line.push_back(OneLine(r.cells[c]));
+            line.push_back(OneLine(std::string(r.cells[c])));
         table.push_back(line);
         previous = r.row;
     }

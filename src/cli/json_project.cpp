@@ -213,7 +213,7 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
                     if (!Storable(error, rw,
                                   Format("第 %d 行第 %d 列", out.row, static_cast<int>(c + 1)), text))
                         return false;
-                    out.cells[c + 1] = std::move(text);
+                    out.cells.Set(c + 1, text);
                 }
             }
             if (out.IsEmpty()) return Fail(error, rw, "a stored row needs at least one non-empty cell");

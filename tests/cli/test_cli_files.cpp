@@ -237,7 +237,7 @@ TEST_F(CliFiles, RowsLeftOutOfADamagedFileAreNamed) {
     for (int number : {0, 3}) {
         vexal::SegmentRow row;
         row.row = number;
-        row.cells[1] = "P" + std::to_string(number);
+        row.cells.Set(1, "P" + std::to_string(number));
         damaged->Rows().push_back(row);
     }
     auto intact = vexal::CreateData(141);

@@ -21,7 +21,7 @@ inline std::vector<std::unique_ptr<vexal::CManageData>> SmallProject() {
             SegmentRow r;
             r.row = number;
             int c = 1;
-            for (const char* t : cells) r.cells[c++] = t;
+            for (const char* t : cells) r.cells.Set(c++, t);
             d->Rows().push_back(r);
         }
         v.push_back(std::move(d));

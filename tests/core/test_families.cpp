@@ -73,10 +73,10 @@ TEST_P(EveryCode, RecordHasTheFixedFrameAndRoundTrips) {
     for (int r = 1; r <= 3; ++r) {
         SegmentRow row;
         row.row = r * 5;
-        for (int c = 1; c < columns; ++c) row.cells[c] = Format("%d.%d", r, c);
-        row.cells[1] = "节点" + std::to_string(r);
-        row.cells[2] = "";
-        row.cells[columns - 1] = "a\nb";
+        for (int c = 1; c < columns; ++c) row.cells.Set(c, Format("%d.%d", r, c));
+        row.cells.Set(1, "节点" + std::to_string(r));
+        row.cells.Set(2, "");
+        row.cells.Set(columns - 1, "a\nb");
         d->Rows().push_back(row);
     }
     std::string bytes = WriteRecord(*d);

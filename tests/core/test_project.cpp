@@ -20,7 +20,7 @@ public:
         }
         SegmentRow r;
         r.row = 1;
-        r.cells[1] = std::to_string(++runs);
+        r.cells.Set(1, std::to_string(++runs));
         m_resultRows = {r};
         return true;
     }
@@ -151,7 +151,7 @@ TEST(Project, PrintCopiesAreSnapshotsWithTheirOwnCodes) {
     Project p;
     int raw = p.AddSystem(141);
     p.Find(raw)->data->m_inputRows.push_back(SegmentRow{1, {}});
-    p.Find(raw)->data->m_inputRows[0].cells[1] = "A";
+    p.Find(raw)->data->m_inputRows[0].cells.Set(1, "A");
     int copy = p.AddToPrintList(raw);
     ASSERT_NE(copy, 0);
     EXPECT_EQ(p.Find(copy)->Code(), 145);
@@ -159,7 +159,7 @@ TEST(Project, PrintCopiesAreSnapshotsWithTheirOwnCodes) {
     EXPECT_EQ(p.CurrentId(), copy);
     EXPECT_EQ(p.AddToPrintList(copy), 0) << "print copies are never copied again";
 
-    p.Find(raw)->data->m_inputRows[0].cells[1] = "B";
+    p.Find(raw)->data->m_inputRows[0].cells.Set(1, "B");
     p.Rename(raw, "改过");
     EXPECT_EQ(p.Find(copy)->data->m_inputRows[0].cells[1], "A");
     EXPECT_EQ(p.Find(copy)->Name(), "给水系统一");

@@ -18,7 +18,7 @@ SegmentRow Row(int number, std::initializer_list<const char*> cells) {
     SegmentRow r;
     r.row = number;
     int c = 1;
-    for (const char* t : cells) r.cells[c++] = t;
+    for (const char* t : cells) r.cells.Set(c++, t);
     return r;
 }
 
@@ -183,6 +183,32 @@ TEST(RecordCodec, DamagedRecordsAreRefusedWithoutReadingPastTheEnd) {
     EXPECT_TRUE(ReadRecord(d, Line("RowCount=-5"), error)) << "a negative count means no rows";
 }
 
+// A computed 2,000-segment tree numbers its results past 2,000 (an empty row
+// between runs); saving and reopening must keep every one of them.
+TEST(RecordCodec, ResultRowsMayBeNumberedUpToTwiceTheGrid) {
+    auto result = CreateData(142);
+    result->m_resultRows = {Row(2000, {"1", "2"}), Row(2001, {"2", "3"}), Row(3999, {"3", "4"})};
+    auto back = CreateData(142);
+    std::string error;
+    RecordNotes notes;
+    ASSERT_TRUE(ReadRecord(*back, WriteRecord(*result), error, &notes)) << error;
+    EXPECT_EQ(back->m_resultRows, result->m_resultRows);
+    EXPECT_TRUE(notes.droppedRows.empty());
+
+    std::string bytes = Line("RowCount=2") + Line("3999\x02" "a\x02") + Line("4000\x02" "b\x02");
+    auto over = CreateData(142);
+    ASSERT_TRUE(ReadRecord(*over, bytes, error, &notes)) << error;
+    ASSERT_EQ(over->m_resultRows.size(), 1u);
+    EXPECT_EQ(notes.droppedRows, (std::vector<std::pair<int, int>>{{2, 4000}}));
+
+    CGS3ManageData input;  // the grid the engineer types in has 2,000 rows
+    RecordNotes inputNotes;
+    ASSERT_TRUE(ReadRecord(input, Line("RowCount=2") + Line("2000\x02" "a\x02") + Line("2001\x02" "b\x02"),
+                           error, &inputNotes)) << error;
+    ASSERT_EQ(input.m_inputRows.size(), 1u);
+    EXPECT_EQ(inputNotes.droppedRows, (std::vector<std::pair<int, int>>{{2, 2001}}));
+}
+
 TEST(RecordCodec, RowLinesWithImpossibleNumbersAreDroppedAndCounted) {
     std::string bytes = Line("RowCount=5") + Line("0\x02" "a\x02") + Line("\x02" "b\x02") +
                         Line("2\x02" "c\x02") + Line("2\x02" "d\x02") + Line("99999999999\x02" "e\x02");
@@ -214,9 +240,9 @@ TEST(RecordCodec, RowsReadFromAFileTakeMemoryForWhatTheyHold) {
     SegmentRow& row = d.m_inputRows[0];
     EXPECT_EQ(row.cells.Held(), 2u);
     const SegmentRow copy = row;
-    row.cells[29] = "z";
-    row.cells[2] = "b";
-    row.cells[1] += "!";
+    row.cells.Set(29, "z");
+    row.cells.Set(2, "b");
+    row.cells.Set(1, std::string(row.cells[1]) + "!");
     EXPECT_EQ(row.cells.Held(), 4u);
     EXPECT_EQ(row.cells[1], "a!");
     EXPECT_EQ(row.cells[2], "b");
@@ -224,9 +250,9 @@ TEST(RecordCodec, RowsReadFromAFileTakeMemoryForWhatTheyHold) {
     EXPECT_EQ(std::as_const(row).cells[28], "");
     EXPECT_EQ(row.cells[29], "z");
     EXPECT_NE(row, copy);
-    row.cells[1] = "a";
-    row.cells[2].clear();
-    row.cells[29].clear();
+    row.cells.Set(1, "a");
+    row.cells.Set(2, "");
+    row.cells.Set(29, "");
     EXPECT_EQ(row, copy) << "rows compare by their texts, not by the room they keep";
     EXPECT_EQ(std::as_const(row).cells[0], "") << "the row-number column holds no text";
     SegmentRow moved = std::move(row);

@@ -34,9 +34,9 @@ std::unique_ptr<CManageData> System(int code, const std::string& name, int rows)
     for (int r = 1; r <= rows; ++r) {
         SegmentRow row;
         row.row = r * 2;
-        row.cells[1] = Format("J%d", r);
-        row.cells[2] = Format("J%d", r + 1);
-        row.cells[3] = "6.45";
+        row.cells.Set(1, Format("J%d", r));
+        row.cells.Set(2, Format("J%d", r + 1));
+        row.cells.Set(3, "6.45");
         d->Rows().push_back(row);
     }
     return d;
@@ -286,8 +286,8 @@ TEST(VxlFile, DamagedRowLinesCostOnlyThemselves) {
     c.m_strSystemName = "丙";
     SegmentRow row;
     row.row = 1;
-    row.cells[1] = "1";
-    row.cells[2] = "2";
+    row.cells.Set(1, "1");
+    row.cells.Set(2, "2");
     a.m_inputRows = {row};
     c.m_inputRows = {row};
     // The middle system: lines 2, 4 and 5 carry impossible or repeated numbers.
@@ -555,13 +555,13 @@ TEST_F(VxlFiles, ASaveRemovesTemporariesLeftByAnEarlierOne) {
 
 TEST_F(VxlFiles, TextsThatCannotBeStoredAreRefusedBeforeWriting) {
     auto systems = Sample();
-    systems[1]->Rows()[1].cells[2] = "J\xEE\x9E\x8D";  // U+E78D, no GB18030 code here
+    systems[1]->Rows()[1].cells.Set(2, "J\xEE\x9E\x8D");  // U+E78D, no GB18030 code here
     const std::string path = (dir_ / "x.vxl").string();
     std::string error;
     EXPECT_FALSE(SaveVxlFile(path, View(systems), error));
     EXPECT_EQ(error, "系统\"一号楼\"第 4 行第 2 列中的字符\"\xEE\x9E\x8D\"无法保存到文件中!");
     EXPECT_FALSE(fs::exists(path));
-    systems[1]->Rows()[1].cells[2] = "J3";
+    systems[1]->Rows()[1].cells.Set(2, "J3");
     systems[4]->m_strSystemName = "污水\xEE\xA1\x94";  // U+E854
     EXPECT_FALSE(SaveVxlFile(path, View(systems), error));
     EXPECT_EQ(error, "系统名称\"污水\xEE\xA1\x94\"中的字符\"\xEE\xA1\x94\"无法保存到文件中!");
@@ -579,7 +579,7 @@ TEST_F(VxlFiles, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         for (int r = 1; r <= SegmentRow::kMaxRowNumber; ++r) {
             SegmentRow row;
             row.row = r;
-            for (int c = 1; c <= 7; ++c) row.cells[c] = Format("%d.%d", r * 1000, c);
+            for (int c = 1; c <= 7; ++c) row.cells.Set(c, Format("%d.%d", r * 1000, c));
             d->Rows().push_back(row);
         }
         newer.push_back(std::move(d));

@@ -179,10 +179,10 @@ TEST(GridLayout, RowsFromGridKeepRowNumbersAndUpperCase) {
     };
     SegmentRow beyond;
     beyond.row = 40;
-    beyond.cells[1] = "keep";
+    beyond.cells.Set(1, "keep");
     SegmentRow stale;
     stale.row = 3;
-    stale.cells[1] = "old";
+    stale.cells.Set(1, "old");
     RowList rows = RowsFromGrid(20, 4, cell, {stale, beyond});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].row, 3);

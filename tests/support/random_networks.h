@@ -70,8 +70,8 @@ inline RowList RandomTreeRows(uint32_t seed, const TreeShape& shape, const CellF
             r.row = row++;
             if (shape.rowGaps && Chance(rng, 10)) ++row;
             std::string to = (k + 1 == run && !junction.empty()) ? junction : name(nextNode++);
-            r.cells[1] = from;
-            r.cells[2] = to;
+            r.cells.Set(1, from);
+            r.cells.Set(2, to);
             fill(rng, k == 0, r);
             fronts.push_back(from);
             branches.push_back(0);
@@ -85,26 +85,26 @@ inline RowList RandomTreeRows(uint32_t seed, const TreeShape& shape, const CellF
 
 // Cells each computing family accepts, with loads only where engineers put them.
 inline void SupplyCells(Rng& rng, bool end, SegmentRow& r) {
-    if (end || Chance(rng, 25)) r.cells[3] = OneDecimal(rng, 5, 60);
-    r.cells[4] = OneDecimal(rng, 10, 150);
+    if (end || Chance(rng, 25)) r.cells.Set(3, OneDecimal(rng, 5, 60));
+    r.cells.Set(4, OneDecimal(rng, 10, 150));
 }
 
 inline void SewageCells(Rng& rng, bool end, SegmentRow& r) {
-    if (end || Chance(rng, 20)) r.cells[3] = OneDecimal(rng, 10, 105);
-    r.cells[8] = Chance(rng, 85) ? "1" : "0";
+    if (end || Chance(rng, 20)) r.cells.Set(3, OneDecimal(rng, 10, 105));
+    r.cells.Set(8, Chance(rng, 85) ? "1" : "0");
 }
 
 // Also the water spray rows, whose first columns are the sprinkler's.
 inline void SprinklerCells(Rng& rng, bool end, SegmentRow& r) {
-    r.cells[3] = OneDecimal(rng, 18, 40);
-    r.cells[7] = (end || Chance(rng, 20)) ? "0" : "1";
+    r.cells.Set(3, OneDecimal(rng, 18, 40));
+    r.cells.Set(7, (end || Chance(rng, 20)) ? "0" : "1");
 }
 
 // Drencher rows: a nozzle of the form's outlet or, now and then, its own.
 inline void DrencherCells(Rng& rng, bool end, SegmentRow& r) {
-    r.cells[3] = OneDecimal(rng, 10, 30);
-    if (Chance(rng, 25)) r.cells[7] = Chance(rng, 50) ? "12.7" : "8";
-    r.cells[8] = (end || Chance(rng, 30)) ? "0" : "1";
+    r.cells.Set(3, OneDecimal(rng, 10, 30));
+    if (Chance(rng, 25)) r.cells.Set(7, Chance(rng, 50) ? "12.7" : "8");
+    r.cells.Set(8, (end || Chance(rng, 30)) ? "0" : "1");
 }
 
 }  // namespace vexal::test

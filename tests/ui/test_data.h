@@ -19,8 +19,8 @@ public:
         }
         vexal::SegmentRow r;
         r.row = 1;
-        r.cells[1] = "R" + std::to_string(++runs);
-        r.cells[2] = "2";
+        r.cells.Set(1, "R" + std::to_string(++runs));
+        r.cells.Set(2, "2");
         m_resultRows = {r};
         return true;
     }

@@ -92,8 +92,8 @@ private slots:
         const int id = p.CurrentId();
         vexal::SegmentRow r;
         r.row = 15;
-        r.cells[1] = "J1";
-        r.cells[3] = "2.5";
+        r.cells.Set(1, "J1");
+        r.cells.Set(3, "2.5");
         p.Find(id)->data->m_inputRows = {r};
         f.Panes().Show(id);
         CSegmentGrid& g = f.GridPane().Grid();
@@ -195,7 +195,7 @@ private slots:
         const int id = p.CurrentId();
         vexal::SegmentRow far;
         far.row = 150;
-        far.cells[1] = "Z9";
+        far.cells.Set(1, "Z9");
         p.Find(id)->data->m_inputRows = {far};
         f.Panes().Show(id);
         vexal::InterfaceSettings s = f.Settings().interface;
@@ -226,8 +226,8 @@ private slots:
         const int id = p.CurrentId();
         vexal::SegmentRow r;
         r.row = 300;
-        r.cells[1] = "A";
-        r.cells[2] = "B";
+        r.cells.Set(1, "A");
+        r.cells.Set(2, "B");
         p.Find(id)->data->m_inputRows = {r};
         f.Panes().Show(id);
         CSegmentGrid& g = f.GridPane().Grid();

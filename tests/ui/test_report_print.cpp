@@ -50,8 +50,8 @@ int PrintCopyWithRows(CMainFrame& f, int rows) {
     for (int r = 1; r <= rows; ++r) {
         vexal::SegmentRow row;
         row.row = r;
-        row.cells[1] = std::to_string(r);
-        row.cells[2] = std::to_string(r + 1);
+        row.cells.Set(1, std::to_string(r));
+        row.cells.Set(2, std::to_string(r + 1));
         d.Rows().push_back(row);
     }
     return f.Project().CurrentId();
@@ -163,7 +163,7 @@ private slots:
         sys.columnCount = 4;
         vexal::SegmentRow row;
         row.row = 1;
-        row.cells[1] = "123456789.123456789";
+        row.cells.Set(1, "123456789.123456789");
         sys.rows = {row};
         sys.lastRow = 1;
         job.systems = {sys};

@@ -51,10 +51,10 @@ struct Gb2003Demand {
 // pressures.
 inline void FillGb2003ResultCells(const Gb2003Values& v, bool dwelling, SegmentRow& r) {
     if (dwelling) {
-        r.cells[9] = Format("%0.2f", v.uo);
-        r.cells[10] = Format("%0.5f", v.alphaC);
+        r.cells.Set(9, Format("%0.2f", v.uo));
+        r.cells.Set(10, Format("%0.5f", v.alphaC));
     } else {
-        r.cells[9] = Format("%0.1f", v.alpha);
+        r.cells.Set(9, Format("%0.1f", v.alpha));
     }
     FillSupplyHydraulicCells(v, dwelling ? 13 : 12, r);
 }

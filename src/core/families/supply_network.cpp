@@ -96,16 +96,16 @@ double HazenWilliamsLoss(const SupplyForm& form, const SupplyValues& v) {
 }
 
 void FillSupplyHydraulicCells(const SupplyValues& v, int last, SegmentRow& r, const char* nFormat) {
-    r.cells[3] = Format(nFormat, v.n);
-    r.cells[4] = Format("%0.2f", v.q);
-    r.cells[5] = Format("%d", v.dn);
-    r.cells[6] = Format("%0.2f", v.v);
-    r.cells[7] = Format("%0.5f", v.i);
+    r.cells.Set(3, Format(nFormat, v.n));
+    r.cells.Set(4, Format("%0.2f", v.q));
+    r.cells.Set(5, Format("%d", v.dn));
+    r.cells.Set(6, Format("%0.2f", v.v));
+    r.cells.Set(7, Format("%0.5f", v.i));
     if (v.length != 0) {
-        r.cells[8] = Format("%0.2f", v.length);
-        r.cells[static_cast<size_t>(last - 2)] = Format("%0.4f", v.loss);
-        r.cells[static_cast<size_t>(last - 1)] = Format("%0.4f", v.front);
-        r.cells[static_cast<size_t>(last)] = Format("%0.4f", v.back);
+        r.cells.Set(8, Format("%0.2f", v.length));
+        r.cells.Set(static_cast<size_t>(last - 2), Format("%0.4f", v.loss));
+        r.cells.Set(static_cast<size_t>(last - 1), Format("%0.4f", v.front));
+        r.cells.Set(static_cast<size_t>(last), Format("%0.4f", v.back));
     }
 }
 

@@ -155,7 +155,7 @@ GridEditHistory::Snapshot GridEditHistory::Take(const GridCells& grid) {
         SegmentRow row;
         row.row = r;
         for (int c = 1; c < grid.ColumnCount() && c < SegmentRow::kMaxColumns; ++c)
-            row.cells[c] = UpperAscii(grid.At(r, c));
+            row.cells.Set(c, UpperAscii(grid.At(r, c)));
         s.push_back(std::move(row));
     }
     return s;
@@ -164,7 +164,7 @@ GridEditHistory::Snapshot GridEditHistory::Take(const GridCells& grid) {
 void GridEditHistory::Restore(const Snapshot& s, GridCells& grid) {
     for (const SegmentRow& row : s)
         for (int c = 1; c < grid.ColumnCount() && c < SegmentRow::kMaxColumns; ++c)
-            grid.Set(row.row, c, row.cells[c]);
+            grid.Set(row.row, c, std::string(row.cells[c]));
 }
 
 bool GridEditHistory::Differs(const Snapshot& s, const GridCells& grid) {

@@ -21,7 +21,7 @@ std::string ResultOutOfRangeMessage(int row) {
 bool RowNumbers::Refuse(NumberReading r, int column, std::string_view name) {
     if (r == NumberReading::Ok) return false;
     if (ok_) {
-        const std::string& text = row_.cells[static_cast<size_t>(column)];
+        const std::string_view text = row_.cells[static_cast<size_t>(column)];
         error_ = r == NumberReading::NotFinite ? NotANumberRowMessage(row_.row, name, text)
                                                : TooLargeRowMessage(row_.row, name, text, kLargestSensibleNumber);
     }

@@ -312,17 +312,17 @@ RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& ru
     RowList rows;
     rows.reserve(numbers.size());
     size_t k = 0;
-    size_t width = 2;  // every row of a kind is as wide as the first one filled
+    size_t bytes = 16;  // rows of one kind hold about as much text as the widest before
     for (const auto& run : runs) {
         for (int s : run) {
             const Node& node = nodes_[static_cast<size_t>(s)];
             SegmentRow r;
             r.row = numbers[k++];
-            r.cells.Reserve(width);
-            r.cells[1] = node.front;
-            r.cells[2] = node.back;
+            r.cells.Reserve(bytes);
+            r.cells.Set(1, node.front);
+            r.cells.Set(2, node.back);
             fill(node, r);
-            width = std::max(width, r.cells.Held());
+            bytes = std::max(bytes, r.cells.TextBytes());
             rows.push_back(std::move(r));
         }
     }

@@ -162,8 +162,10 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error,
         stored = SplitCaptions(data.m_strCaptionAllText);
         current = data.Captions(data.m_nManageType);
     }
-    std::vector<bool> taken(SegmentRow::kMaxRowNumber + 1, false);
-    std::vector<std::string> texts;
+    const int lastRow =
+        UsesInputRows(data.GetRole()) ? SegmentRow::kMaxRowNumber : SegmentRow::kMaxResultRowNumber;
+    std::vector<bool> taken(static_cast<size_t>(lastRow) + 1, false);
+    std::vector<std::string_view> texts;  // views of the line, copied once into the row
     for (int r = 0; r < rowCount; ++r) {
         if (!GetLine(bytes, pos, line)) {
             error = kDamagedRecord;
@@ -177,12 +179,12 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error,
         std::string_view tail;
         std::vector<std::string_view> cells = SplitCells(rest, tail);
         if (!tail.empty()) ++note.droppedCells;
-        if (row.row < 1 || row.row > SegmentRow::kMaxRowNumber || taken[row.row]) {
+        if (row.row < 1 || row.row > lastRow || taken[static_cast<size_t>(row.row)]) {
             note.droppedRows.emplace_back(r + 1, row.row);
             continue;
         }
-        taken[row.row] = true;
-        texts.assign(SegmentRow::kMaxColumns - 1, std::string());
+        taken[static_cast<size_t>(row.row)] = true;
+        texts.assign(SegmentRow::kMaxColumns - 1, std::string_view());
         if (unplaceable) {
             for (std::string_view c : cells)
                 if (!c.empty()) note.rowsUnplaced = true;
@@ -191,7 +193,7 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error,
         if (!byCaption) {
             for (size_t k = 0; k < cells.size(); ++k) {
                 if (k + 1 < SegmentRow::kMaxColumns)
-                    texts[k] = std::string(cells[k]);
+                    texts[k] = cells[k];
                 else if (!cells[k].empty())
                     ++note.droppedCells;
             }
@@ -202,7 +204,7 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error,
                                    c + 1 < SegmentRow::kMaxColumns;
                      ++c) {
                     if (EqualsIgnoreAsciiCase(current[c], stored[k])) {
-                        texts[c] = std::string(cells[k]);
+                        texts[c] = cells[k];
                         placed = true;
                         break;
                     }
@@ -210,7 +212,7 @@ bool ReadRecord(CManageData& data, std::string_view bytes, std::string& error,
                 if (!placed && !cells[k].empty()) ++note.droppedCells;
             }
         }
-        row.cells.AssignCompact(std::move(texts));
+        row.cells.AssignCompact(texts);
         rows.push_back(std::move(row));
     }
     data.Rows() = std::move(rows);

@@ -82,10 +82,10 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
     for (; it != system.rows.end() && it->row <= lastRow; ++it) {
         const int top = y + (it->row - firstRow + 1) * g.rh;
         for (int c = 1; c < n && c < SegmentRow::kMaxColumns; ++c) {
-            const std::string& cell = it->cells[static_cast<size_t>(c)];
+            const std::string_view cell = it->cells[static_cast<size_t>(c)];
             if (cell.empty()) continue;
             out.push_back(Text(x[static_cast<size_t>(c - 1)], top, x[static_cast<size_t>(c)], top + g.rh,
-                               cell, HAlign::Center, true, true));
+                               std::string(cell), HAlign::Center, true, true));
         }
     }
 }

@@ -250,18 +250,36 @@ bool SmallFixedText(double v, int precision, char* buf, size_t& len) {
         unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         if (rest > half || (rest == half && (n & 1))) ++n;
     }  // else q < 2^83 is far below half a unit: 0
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (count <= precision) digits[count++] = '0';  // "0.05", not ".05"
+    // Digits right to left, two at a time, padded to "0.0…" for small values.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[32];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    while (n >= 100) {
+        const size_t d = static_cast<size_t>(n % 100) * 2;
+        n /= 100;
+        *--p = kPairs[d + 1];
+        *--p = kPairs[d];
+    }
+    if (n >= 10) {
+        *--p = kPairs[n * 2 + 1];
+        *--p = kPairs[n * 2];
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    while (end - p <= precision) *--p = '0';  // "0.05", not ".05"
     char* out = buf;
     if (std::signbit(v)) *out++ = '-';  // printf keeps the sign of -0.001 as "-0.00"
-    for (int k = count; k-- > 0;) {
-        *out++ = digits[k];
-        if (k == precision && precision != 0) *out++ = '.';
+    const size_t whole = static_cast<size_t>(end - p - precision);
+    std::memcpy(out, p, whole);
+    out += whole;
+    if (precision != 0) {
+        *out++ = '.';
+        std::memcpy(out, end - precision, static_cast<size_t>(precision));
+        out += precision;
     }
     len = static_cast<size_t>(out - buf);
     return true;

@@ -30,7 +30,7 @@ RowList RowsFromGrid(int gridRows, int columns,
         row.row = r;
         bool any = false;
         for (int c = 1; c < last; ++c) {
-            row.cells[static_cast<size_t>(c)] = UpperAscii(cell(r, c));
+            row.cells.Set(static_cast<size_t>(c), UpperAscii(cell(r, c)));
             any = any || !row.cells[static_cast<size_t>(c)].empty();
         }
         if (any) out.push_back(std::move(row));

@@ -59,7 +59,7 @@ void SegmentGridModel::SetText(int row, int column, const QString& text) {
 
 bool SegmentGridModel::PutRow(const vexal::SegmentRow& row) {
     if (row.row < 1 || row.row >= RowCount()) return false;
-    for (int c = 1; c < kColumns; ++c) cells_.Set(row.row, c, row.cells[static_cast<size_t>(c)]);
+    for (int c = 1; c < kColumns; ++c) cells_.Set(row.row, c, std::string(row.cells[static_cast<size_t>(c)]));
     return true;
 }
 

@@ -28,7 +28,7 @@ std::unique_ptr<D> MakeSystemOf(const std::vector<R>& rows, const char* material
     for (const R& r : rows) {
         SegmentRow s;
         s.row = r.row;
-        for (size_t c = 0; c < r.cells.size(); ++c) s.cells[c + 1] = r.cells[c];
+        for (size_t c = 0; c < r.cells.size(); ++c) s.cells.Set(c + 1, r.cells[c]);
         p->m_inputRows.push_back(s);
     }
     return p;

@@ -288,9 +288,9 @@ TEST(GS3, FailedComputeLeavesTheProjectByteIdentical) {
     auto& d = static_cast<CGS3ManageData&>(*p.Find(id)->data);
     SegmentRow r;
     r.row = 1;
-    r.cells[1] = "1";
-    r.cells[2] = "2";
-    r.cells[3] = "-4";
+    r.cells.Set(1, "1");
+    r.cells.Set(2, "2");
+    r.cells.Set(3, "-4");
     d.m_inputRows = {r};
     auto bytes = [&] {
         std::vector<const CManageData*> v;

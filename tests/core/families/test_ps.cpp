@@ -164,8 +164,8 @@ TEST(CPSManageData, CopyResultKeepsParametersAndNamedMaterial) {
     src.AfterRead();
     SegmentRow row;
     row.row = 1;
-    row.cells[1] = "1";
-    row.cells[2] = "2";
+    row.cells.Set(1, "1");
+    row.cells.Set(2, "2");
     src.m_resultRows.push_back(row);
     CPSManageData result;
     src.CopyResult(result);
@@ -189,11 +189,11 @@ TEST(CPSManageData, RecordIsWrittenInItsOrderAndReadBack) {
     src.AfterRead();
     SegmentRow row;
     row.row = 3;
-    row.cells[1] = "6";
-    row.cells[2] = "3";
-    row.cells[3] = "10.5";
-    row.cells[5] = "0.026";
-    row.cells[8] = "1";
+    row.cells.Set(1, "6");
+    row.cells.Set(2, "3");
+    row.cells.Set(3, "10.5");
+    row.cells.Set(5, "0.026");
+    row.cells.Set(8, "1");
     src.m_inputRows.push_back(row);
 
     const std::string bytes = WriteRecord(src);

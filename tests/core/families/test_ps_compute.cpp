@@ -283,7 +283,7 @@ TEST(PS, FailuresPropagateDownstreamWithOneWarning) {
     g->m_inputRows = f->m_inputRows;
     ASSERT_EQ(RunCompute(*g), "");
     ASSERT_NE(g->ComputeWarning(), "");
-    g->m_inputRows[0].cells[3] = "10";
+    g->m_inputRows[0].cells.Set(3, "10");
     ASSERT_EQ(RunCompute(*g), "");
     EXPECT_EQ(g->ComputeWarning(), "");
 }
@@ -409,10 +409,10 @@ TEST(PS, FailedComputeLeavesTheProjectByteIdentical) {
     auto& d = static_cast<CPSManageData&>(*p.Find(id)->data);
     SegmentRow r;
     r.row = 1;
-    r.cells[1] = "1";
-    r.cells[2] = "2";
-    r.cells[3] = "1";
-    r.cells[5] = "0.001";
+    r.cells.Set(1, "1");
+    r.cells.Set(2, "2");
+    r.cells.Set(3, "1");
+    r.cells.Set(5, "0.001");
     d.m_inputRows = {r};
     auto bytes = [&] {
         std::vector<const CManageData*> v;
@@ -426,7 +426,7 @@ TEST(PS, FailedComputeLeavesTheProjectByteIdentical) {
     EXPECT_EQ(bytes(), before);
 
     // Corrected, it yields a result named with the family's prefix.
-    d.m_inputRows[0].cells[5] = "0.02";
+    d.m_inputRows[0].cells.Set(5, "0.02");
     int result = p.Compute(false, error);
     ASSERT_NE(result, 0) << error;
     EXPECT_EQ(p.Find(result)->Code(), 202);

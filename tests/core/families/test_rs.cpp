@@ -226,12 +226,12 @@ TEST(CRSManageData, RecordIsWrittenInItsOrderAndReadBack) {
     src.AfterRead();
     SegmentRow row;
     row.row = 2;
-    row.cells[1] = "1";
-    row.cells[2] = "2";
-    row.cells[3] = "1.5";
-    row.cells[4] = "3.2";
-    row.cells[7] = "0.6";
-    row.cells[8] = "18";
+    row.cells.Set(1, "1");
+    row.cells.Set(2, "2");
+    row.cells.Set(3, "1.5");
+    row.cells.Set(4, "3.2");
+    row.cells.Set(7, "0.6");
+    row.cells.Set(8, "18");
     src.m_inputRows.push_back(row);
 
     const std::string bytes = WriteRecord(src);

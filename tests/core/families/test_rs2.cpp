@@ -188,11 +188,11 @@ TEST(CRS2ManageData, RecordIsWrittenInItsOrderAndReadBack) {
     src.AfterRead();
     SegmentRow row;
     row.row = 1;
-    row.cells[1] = "1";
-    row.cells[2] = "2";
-    row.cells[3] = "1.0";
-    row.cells[4] = "2.5";
-    row.cells[6] = "0.8";
+    row.cells.Set(1, "1");
+    row.cells.Set(2, "2");
+    row.cells.Set(3, "1.0");
+    row.cells.Set(4, "2.5");
+    row.cells.Set(6, "0.8");
     src.m_inputRows.push_back(row);
 
     const std::string bytes = WriteRecord(src);

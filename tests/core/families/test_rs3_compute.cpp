@@ -527,10 +527,10 @@ TEST(RS3, ComputeFilesAResultAndAFailureLeavesTheProjectByteIdentical) {
     d.m_nCalType = 1;
     SegmentRow r;
     r.row = 1;
-    r.cells[1] = "1";
-    r.cells[2] = "2";
-    r.cells[3] = "2";
-    r.cells[4] = "0";
+    r.cells.Set(1, "1");
+    r.cells.Set(2, "2");
+    r.cells.Set(3, "2");
+    r.cells.Set(4, "0");
     d.m_inputRows = {r};
     auto bytes = [&] {
         std::vector<const CManageData*> v;
@@ -544,7 +544,7 @@ TEST(RS3, ComputeFilesAResultAndAFailureLeavesTheProjectByteIdentical) {
     EXPECT_EQ(error, "第 1 行: 管长= 0.00 不能小等于零!");
     EXPECT_EQ(bytes(), before);
 
-    d.m_inputRows[0].cells[4] = "8";
+    d.m_inputRows[0].cells.Set(4, "8");
     int result = p.Compute(false, error);
     ASSERT_NE(result, 0) << error;
     const SystemNode* node = p.Find(result);

@@ -117,11 +117,11 @@ TEST(CSMManageData, RecordRoundTripKeepsParametersAndRows) {
     src.m_strFluxRatio = "0.65";
     SegmentRow row;
     row.row = 4;
-    row.cells[1] = "11";
-    row.cells[2] = "12";
-    row.cells[3] = "1.8";
-    row.cells[7] = "12.7";
-    row.cells[8] = "0";  // the last input column
+    row.cells.Set(1, "11");
+    row.cells.Set(2, "12");
+    row.cells.Set(3, "1.8");
+    row.cells.Set(7, "12.7");
+    row.cells.Set(8, "0");  // the last input column
     src.m_inputRows.push_back(row);
 
     CSMManageData back;

@@ -314,10 +314,10 @@ TEST(SM, ComputeProducesAResultSystem) {
     auto& d = static_cast<CSMManageData&>(*p.Find(id)->data);
     SegmentRow r;
     r.row = 2;
-    r.cells[1] = "1";
-    r.cells[2] = "2";
-    r.cells[3] = "2";
-    r.cells[7] = "16";
+    r.cells.Set(1, "1");
+    r.cells.Set(2, "2");
+    r.cells.Set(3, "2");
+    r.cells.Set(7, "16");
     d.m_inputRows = {r};
     std::string error;
     int result = p.Compute(false, error);

@@ -113,10 +113,10 @@ TEST(CSPWManageData, RecordRoundTripKeepsParametersAndRows) {
     src.m_strStartP = "0.45(MPa)";
     SegmentRow row;
     row.row = 1;
-    row.cells[1] = "1";
-    row.cells[2] = "2";
-    row.cells[3] = "2.5";
-    row.cells[7] = "1";  // the last input column
+    row.cells.Set(1, "1");
+    row.cells.Set(2, "2");
+    row.cells.Set(3, "2.5");
+    row.cells.Set(7, "1");  // the last input column
     src.m_inputRows.push_back(row);
 
     CSPWManageData back;

@@ -325,9 +325,9 @@ TEST(SPW, ComputeProducesAResultSystem) {
     auto& d = static_cast<CSPWManageData&>(*p.Find(id)->data);
     SegmentRow r;
     r.row = 1;
-    r.cells[1] = "1";
-    r.cells[2] = "2";
-    r.cells[3] = "2";
+    r.cells.Set(1, "1");
+    r.cells.Set(2, "2");
+    r.cells.Set(3, "2");
     d.m_inputRows = {r};
     d.m_strFluxRatio = "42";
     std::string error;

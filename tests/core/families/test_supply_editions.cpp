@@ -36,7 +36,7 @@ std::unique_ptr<CManageData> SystemOf(const std::vector<R>& rows, const char* ma
     for (const R& r : rows) {
         SegmentRow s;
         s.row = r.row;
-        for (size_t c = 0; c < r.cells.size(); ++c) s.cells[c + 1] = r.cells[c];
+        for (size_t c = 0; c < r.cells.size(); ++c) s.cells.Set(c + 1, r.cells[c]);
         d->m_inputRows.push_back(s);
     }
     return d;
@@ -466,7 +466,7 @@ TEST(SupplyEditions, EverySupplyEditionSharesRowChecksAndThePressureNetwork) {
         EXPECT_EQ(noLength.cells[8], "");
         EXPECT_EQ(noLength.cells[static_cast<size_t>(e.back)], "");
         // The junction passes on the larger requirement of its two incoming runs.
-        const std::string& larger =
+        const std::string_view larger =
             Cell(first, e.back) >= Cell(branch, e.back) ? first.cells[static_cast<size_t>(e.back)]
                                                         : branch.cells[static_cast<size_t>(e.back)];
         EXPECT_EQ(root.cells[static_cast<size_t>(e.back - 1)], larger);

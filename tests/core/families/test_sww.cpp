@@ -110,8 +110,8 @@ TEST(CSWWManageDataTest, CopyFromTakesParametersRowsAndMaterialIndex) {
     a.m_strMaterial = "钢筋混凝土管";
     SegmentRow r;
     r.row = 3;
-    r.cells[1] = "W1";
-    r.cells[2] = "W2";
+    r.cells.Set(1, "W1");
+    r.cells.Set(2, "W2");
     a.m_inputRows.push_back(r);
     CSWWManageData b;
     b.CopyFrom(a);

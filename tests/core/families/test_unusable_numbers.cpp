@@ -149,7 +149,7 @@ struct Outcome {
 Outcome ComputeWith(const FamilyCase& f, int column, const std::string& text, bool everyRow = false) {
     auto d = f.make();
     for (size_t k = 0; k < d->m_inputRows.size(); ++k)
-        if (everyRow || k == 1) d->m_inputRows[k].cells[static_cast<size_t>(column)] = text;
+        if (everyRow || k == 1) d->m_inputRows[k].cells.Set(static_cast<size_t>(column), text);
     Outcome o;
     o.error = RunCompute(*d);
     o.results = d->m_resultRows;
@@ -228,10 +228,10 @@ TEST(UnusableNumbers, ALongSprinklerChainThatOutgrowsEveryNumberIsRefused) {
     for (int k = 1; k <= 60; ++k) {
         SegmentRow r;
         r.row = k;
-        r.cells[1] = std::to_string(k);
-        r.cells[2] = std::to_string(k + 1);
-        r.cells[3] = "1e9";
-        r.cells[8] = "1e9";
+        r.cells.Set(1, std::to_string(k));
+        r.cells.Set(2, std::to_string(k + 1));
+        r.cells.Set(3, "1e9");
+        r.cells.Set(8, "1e9");
         d->m_inputRows.push_back(r);
     }
     std::string error = RunCompute(*d);

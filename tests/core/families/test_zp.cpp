@@ -132,11 +132,11 @@ TEST(CZPManageData, RecordRoundTripKeepsParametersAndRows) {
     src.m_strMaterial = "加厚镀锌钢管";
     SegmentRow row;
     row.row = 3;
-    row.cells[1] = "1";
-    row.cells[2] = "2";
-    row.cells[3] = "3.6";
-    row.cells[8] = "115";
-    row.cells[9] = "12.5";
+    row.cells.Set(1, "1");
+    row.cells.Set(2, "2");
+    row.cells.Set(3, "3.6");
+    row.cells.Set(8, "115");
+    row.cells.Set(9, "12.5");
     src.m_inputRows.push_back(row);
 
     CZPManageData back;

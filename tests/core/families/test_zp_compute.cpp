@@ -152,7 +152,7 @@ TEST(ZP, TreeOfFourSprinklersByHand) {
     std::vector<std::string> fronts;
     for (const auto& r : d->m_resultRows) {
         numbers.push_back(r.row);
-        fronts.push_back(r.cells[1]);
+        fronts.emplace_back(r.cells[1]);
     }
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(fronts, (std::vector<std::string>{"1", "2", "3", "5", "6"}));
@@ -648,9 +648,9 @@ TEST(ZP, ComputeProducesAResultAndAFailureLeavesTheProjectAlone) {
     auto& d = static_cast<CZPManageData&>(*p.Find(id)->data);
     SegmentRow r;
     r.row = 1;
-    r.cells[1] = "1";
-    r.cells[2] = "2";
-    r.cells[3] = "-4";
+    r.cells.Set(1, "1");
+    r.cells.Set(2, "2");
+    r.cells.Set(3, "-4");
     d.m_inputRows = {r};
     auto bytes = [&] {
         std::vector<const CManageData*> v;
@@ -663,7 +663,7 @@ TEST(ZP, ComputeProducesAResultAndAFailureLeavesTheProjectAlone) {
     EXPECT_EQ(error, "第 1 行: 管长= -4.00 不能小等于零!");
     EXPECT_EQ(bytes(), before);
 
-    d.m_inputRows[0].cells[3] = "4";
+    d.m_inputRows[0].cells.Set(3, "4");
     d.m_strFluxRatio = "115";
     int result = p.Compute(false, error);
     ASSERT_NE(result, 0) << error;
@@ -698,19 +698,19 @@ TEST(ZP, NozzleMethodTakesAFamilysOwnDischarge) {
     NozzleKind kind(catalogue, settings, fill, discharge);
     RowList rows(1);
     rows[0].row = 1;
-    rows[0].cells[1] = "a";
-    rows[0].cells[2] = "b";
-    rows[0].cells[3] = "2";
+    rows[0].cells.Set(1, "a");
+    rows[0].cells.Set(2, "b");
+    rows[0].cells.Set(3, "2");
     RowList out;
     std::string error;
-    ASSERT_TRUE(kind.Run(rows, [](const NozzleNode& n, SegmentRow& r) { r.cells[3] = Format("%0.3f", n.v.q); },
+    ASSERT_TRUE(kind.Run(rows, [](const NozzleNode& n, SegmentRow& r) { r.cells.Set(3, Format("%0.3f", n.v.q)); },
                          out, error))
         << error;
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].cells[1], "A");
     EXPECT_EQ(out[0].cells[3], "0.544");
 
-    rows[0].cells[3] = "0";
+    rows[0].cells.Set(3, "0");
     out.clear();
     EXPECT_FALSE(kind.Run(rows, [](const NozzleNode&, SegmentRow&) {}, out, error));
     EXPECT_EQ(error, "第 1 行: 管长= 0.00 不能小等于零!");

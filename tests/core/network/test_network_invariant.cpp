@@ -35,15 +35,15 @@ RowList Mutate(RowList rows, Rng& rng, std::string& what) {
         case 3: {
             what = "loop";
             SegmentRow r = rows[pick()];
-            r.cells[1] = rows[pick()].cells[2];  // from a node downstream...
-            r.cells[2] = rows[pick()].cells[1];  // ...back to one upstream (or anywhere)
+            r.cells.Set(1, rows[pick()].cells[2]);  // from a node downstream...
+            r.cells.Set(2, rows[pick()].cells[1]);  // ...back to one upstream (or anywhere)
             rows.insert(rows.begin() + static_cast<long>(pick()), r);
             break;
         }
         case 4: {
             what = "fork";
             SegmentRow r = rows[pick()];
-            r.cells[2] = "FORK";
+            r.cells.Set(2, "FORK");
             rows.push_back(r);
             break;
         }
@@ -84,8 +84,8 @@ TEST(NetworkInvariant, EverySegmentIsListedOnceOrTheComputeFails) {
         }
         ++computed;
         std::map<Segment, int> in, out;
-        for (const SegmentRow& r : rows) ++in[{r.cells[1], r.cells[2]}];
-        for (const SegmentRow& r : d->m_resultRows) ++out[{r.cells[1], r.cells[2]}];
+        for (const SegmentRow& r : rows) ++in[{std::string(r.cells[1]), std::string(r.cells[2])}];
+        for (const SegmentRow& r : d->m_resultRows) ++out[{std::string(r.cells[1]), std::string(r.cells[2])}];
         EXPECT_EQ(d->m_resultRows.size(), rows.size());
         EXPECT_EQ(in, out);
     }

@@ -47,9 +47,9 @@ RowList Rows(std::initializer_list<R> list) {
     for (const R& r : list) {
         SegmentRow s;
         s.row = r.row;
-        s.cells[1] = r.front;
-        s.cells[2] = r.back;
-        s.cells[3] = r.load;
+        s.cells.Set(1, r.front);
+        s.cells.Set(2, r.back);
+        s.cells.Set(3, r.load);
         rows.push_back(s);
     }
     return rows;
@@ -191,17 +191,17 @@ TEST(SegmentNetwork, LongChainsDoNotOverflowTheStack) {
     for (int i = 1; i <= n; ++i) {
         SegmentRow r;
         r.row = i;
-        r.cells[1] = std::to_string(i);
-        r.cells[2] = std::to_string(i + 1);
-        r.cells[3] = "1";
+        r.cells.Set(1, std::to_string(i));
+        r.cells.Set(2, std::to_string(i + 1));
+        r.cells.Set(3, "1");
         rows.push_back(std::move(r));
     }
     // A branch joining the far end of the chain.
     SegmentRow b;
     b.row = n + 2;
-    b.cells[1] = "X";
-    b.cells[2] = "2";
-    b.cells[3] = "1";
+    b.cells.Set(1, "X");
+    b.cells.Set(2, "2");
+    b.cells.Set(3, "1");
     rows.push_back(b);
     LoadKind kind;
     SegmentNetwork<LoadKind> net(kind);

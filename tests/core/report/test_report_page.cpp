@@ -25,8 +25,8 @@ PrintGeometry Geometry() {
 SegmentRow Row(int number, const char* a, const char* b) {
     SegmentRow r;
     r.row = number;
-    r.cells[1] = a;
-    r.cells[2] = b;
+    r.cells.Set(1, a);
+    r.cells.Set(2, b);
     return r;
 }
 

@@ -337,19 +337,19 @@ bool CPSManageData::Compute(std::string& error) {
     }
     m_resultRows = net.ResultRows(net.ListChains(), [](const auto& node, SegmentRow& r) {
         const PSValues& v = node.v;
-        r.cells[3] = Format("%0.2f", v.np);
-        r.cells[4] = Format("%0.2f", v.qp);
-        r.cells[5] = Format("%d", v.dn);
+        r.cells.Set(3, Format("%0.2f", v.np));
+        r.cells.Set(4, Format("%0.2f", v.qp));
+        r.cells.Set(5, Format("%d", v.dn));
         if (v.flag != 0) {
             if (v.ok) {
-                r.cells[6] = Format("%0.3f", v.fill);
-                r.cells[7] = Format("%0.2f", v.velocity);
-                r.cells[8] = Format("%0.3f", v.slope);
+                r.cells.Set(6, Format("%0.3f", v.fill));
+                r.cells.Set(7, Format("%0.2f", v.velocity));
+                r.cells.Set(8, Format("%0.3f", v.slope));
             } else {
-                r.cells[6] = "Error";
+                r.cells.Set(6, "Error");
             }
         } else if (v.tableFailed) {
-            r.cells[6] = "Error";
+            r.cells.Set(6, "Error");
         }
     });
     m_strWarning = std::move(kind.warning);

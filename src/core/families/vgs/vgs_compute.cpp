@@ -115,8 +115,8 @@ bool CVGSManageData::Compute(std::string& error) {
         m_resultRows = net.ResultRows(runs, [coefficients](const auto& node, SegmentRow& r) {
             const VGSValues& v = node.v;
             if (coefficients) {
-                r.cells[9] = Format("%0.2f", v.alpha);
-                r.cells[10] = KText(v.k);
+                r.cells.Set(9, Format("%0.2f", v.alpha));
+                r.cells.Set(10, KText(v.k));
             }
             FillSupplyHydraulicCells(v, coefficients ? 13 : 11, r, "%0.1f");
         });

@@ -52,18 +52,18 @@ bool CZPManageData::Compute(std::string& error) {
     auto format = [](const NozzleNode& node, SegmentRow& r) {
         const NozzleValues& v = node.v;
         FormatNozzleFlowCells(v, r);
-        r.cells[9] = Format("%0.0f", v.k);
+        r.cells.Set(9, Format("%0.0f", v.k));
         if (v.area != 0) {
-            r.cells[10] = Format("%0.2f", v.area);
-            r.cells[11] = Format("%0.2f", v.intensity);
+            r.cells.Set(10, Format("%0.2f", v.area));
+            r.cells.Set(11, Format("%0.2f", v.intensity));
         }
-        r.cells[12] = Format("%0.2f", v.fittings);
-        r.cells[13] = Format("%0.2f", v.calcLength);
-        r.cells[14] = Format("%0.4f", v.loss);
-        if (v.rise != 0) r.cells[15] = Format("%0.2f", v.rise);
-        if (v.h != 0) r.cells[16] = Format("%0.2f", v.h);
-        r.cells[17] = Format("%0.4f", v.front);
-        r.cells[18] = Format("%0.4f", v.back);
+        r.cells.Set(12, Format("%0.2f", v.fittings));
+        r.cells.Set(13, Format("%0.2f", v.calcLength));
+        r.cells.Set(14, Format("%0.4f", v.loss));
+        if (v.rise != 0) r.cells.Set(15, Format("%0.2f", v.rise));
+        if (v.h != 0) r.cells.Set(16, Format("%0.2f", v.h));
+        r.cells.Set(17, Format("%0.4f", v.front));
+        r.cells.Set(18, Format("%0.4f", v.back));
     };
 
     NozzleKind kind(catalogue, settings, fill, discharge);
