@@ -1,8 +1,25 @@
 #include "families/gas_fields.h"
 
+#include "project/manage_data.h"
+#include "refdata/material_lists.h"
+#include "refdata/pipe_catalogue.h"
 #include "text/text.h"
 
 namespace vexal {
+
+bool PrepareGasCompute(CManageData& data, bool listsInRange, CPipeCatalogue& catalogue, std::string& error) {
+    if (!listsInRange) {
+        error = "系统参数超出范围,请重新选择!";
+        return false;
+    }
+    data.m_strMaterial = std::string(materials::ListMaterial(materials::Gas(), data.m_strMaterial));
+    if (!catalogue.SelectMaterial(data.m_strMaterial)) {
+        error = Format("管道材质 %s 无此材料!", data.m_strMaterial.c_str());
+        return false;
+    }
+    // The form keeps the cylinders and the quantities sensible; a file may not.
+    return StoredFieldsPass(data, error);
+}
 
 void RefuseWith(FieldCheck& check, std::string message) {
     if (check.accepted) check = {false, std::move(message)};

@@ -8,6 +8,15 @@
 
 namespace vexal {
 
+class CManageData;
+class CPipeCatalogue;
+
+// Before a gas network is computed: the chosen list items must exist
+// (`listsInRange`), the material is the gas list's (which the catalogue is
+// left with selected), and the stored parameters must pass the form's
+// checks. False with `error` set otherwise.
+bool PrepareGasCompute(CManageData& data, bool listsInRange, CPipeCatalogue& catalogue, std::string& error);
+
 // The fixed message of a field check, unless the text was already refused as
 // no usable number (that message names the field and the text).
 void RefuseWith(FieldCheck& check, std::string message);

@@ -2,9 +2,8 @@
 // passes in turn until the total flow settles.
 #include "families/co2/co2_manage_data.h"
 #include "families/co2/co2_network.h"
+#include "families/gas_fields.h"
 #include "families/list_items.h"
-#include "project/form_description.h"
-#include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/number_reading.h"
 #include "text/text.h"
@@ -20,14 +19,12 @@ constexpr int kMaxPasses = 20'000;
 }  // namespace
 
 bool CCO2ManageData::Compute(std::string& error) {
-    if (!InList(co2::Hazards(), m_nName) || !InList(co2::FireSystems(), m_nFireSystem) ||
-        !InList(co2::Pressures(), m_nPress)) {
-        error = "系统参数超出范围,请重新选择!";
+    CPipeCatalogue& catalogue = SharedCatalogue();
+    if (!PrepareGasCompute(*this,
+                           InList(co2::Hazards(), m_nName) && InList(co2::FireSystems(), m_nFireSystem) &&
+                               InList(co2::Pressures(), m_nPress),
+                           catalogue, error))
         return false;
-    }
-    m_strMaterial = std::string(materials::ListMaterial(materials::Gas(), m_strMaterial));
-    // The form keeps the cylinders and the quantity sensible; a file may not.
-    if (!StoredFieldsPass(*this, error)) return false;
 
     const double wa = CheckedNumber(m_strRealDosage);
     const double vb = CheckedNumber(m_strStoreCubage);
@@ -38,11 +35,6 @@ bool CCO2ManageData::Compute(std::string& error) {
         return false;
     }
 
-    CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!catalogue.SelectMaterial(m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
-        return false;
-    }
     co2::Network net(catalogue, m_strMaterial);
     if (!net.Build(m_inputRows, error)) return false;
     if (!net.FlowPass(error)) return false;

@@ -3,9 +3,8 @@
 // the fill-density, pipe-volume and end-pressure checks.
 #include "families/fm/fm_manage_data.h"
 #include "families/fm/fm_network.h"
+#include "families/gas_fields.h"
 #include "families/list_items.h"
-#include "project/form_description.h"
-#include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/number_reading.h"
 #include "text/text.h"
@@ -24,18 +23,10 @@ constexpr double kMaxFillDensity = 1150;
 
 bool CFMManageData::Compute(std::string& error) {
     m_strWarning.clear();
-    if (!InList(fm::Pressures(), m_nPress) || !InList(fm::Hazards(), m_nName)) {
-        error = "系统参数超出范围,请重新选择!";
-        return false;
-    }
-    m_strMaterial = std::string(materials::ListMaterial(materials::Gas(), m_strMaterial));
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!catalogue.SelectMaterial(m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
+    if (!PrepareGasCompute(*this, InList(fm::Pressures(), m_nPress) && InList(fm::Hazards(), m_nName), catalogue,
+                           error))
         return false;
-    }
-    // The form keeps the cylinders and the quantity sensible; a file may not.
-    if (!StoredFieldsPass(*this, error)) return false;
     const double p0 = fm::StoragePressure(m_nPress);
 
     fm::Network net(catalogue, m_nPress, m_strMaterial);
