@@ -9,6 +9,8 @@
 #include <set>
 
 #include "compute_fixture.h"
+#include "families/co2/co2_manage_data.h"
+#include "families/fm/fm_manage_data.h"
 #include "families/gs2/gs2_manage_data.h"
 #include "families/gs3/gs3_manage_data.h"
 #include "families/ps/ps_manage_data.h"
@@ -127,6 +129,20 @@ std::vector<FamilyCase> Families() {
                                         "普通镀锌钢管", {});
          },
          {{3, "管长"}, {4, "管径(DN)"}, {5, "管件当量"}, {6, "高度差"}, {7, "出口直径"}, {8, "出流?"}}},
+        {"heptafluoropropane",
+         [] {
+             return Make<CFMManageData>({{1, {"1", "2", "2", "100"}}, {2, {"2", "3", "3", "", "1"}}, {3, {"4", "2", "1.5", "100"}}},
+                                        "镀锌无缝钢管", {});
+         },
+         {{3, "管长"}, {4, "孔口面积"}, {5, "弯头"}, {6, "三通(直通)"}, {7, "三通(侧通)"}, {8, "管件当量"},
+          {9, "管径(DN)"}, {10, "高度差"}}},
+        {"carbon dioxide",
+         [] {
+             return Make<CCO2ManageData>({{1, {"1", "2", "2", "30"}}, {2, {"2", "3", "3", "", "1"}}, {3, {"4", "2", "1.5", "30"}}},
+                                         "镀锌无缝钢管", {});
+         },
+         {{3, "管长"}, {4, "孔口面积"}, {5, "弯头"}, {6, "三通(直通)"}, {7, "三通(侧通)"}, {8, "管件当量"},
+          {9, "管径(DN)"}, {10, "高度差"}}},
     };
 }
 
@@ -191,7 +207,8 @@ TEST(UnusableNumbers, EveryNumericCellRefusesNonFiniteAndHugeTexts) {
 // A real column reads them as 0; a whole-number column (DN, flags, the air
 // temperature) with atoi's meaning, its leading digits ("1e-999" is 1).
 TEST(UnusableNumbers, UnderflowAndHexadecimalReadAsZero) {
-    const std::set<std::string> whole{"管径(DN)", "自闭阀?", "管道状态?", "出流?", "环境温度"};
+    const std::set<std::string> whole{"管径(DN)", "自闭阀?", "管道状态?", "出流?", "环境温度",
+                                      "弯头", "三通(直通)", "三通(侧通)"};
     for (const FamilyCase& f : Families()) {
         for (const auto& [column, name] : f.columns) {
             for (const char* text : {"1e-999", "0x1p3", "4.9e-324"}) {
@@ -255,6 +272,8 @@ TEST(UnusableNumbers, FormFieldsRefuseAndReset) {
     systems.push_back(Make<CZPManageData>({}, "普通镀锌钢管", {}));
     systems.push_back(Make<CSPWManageData>({}, "普通镀锌钢管", {}));
     systems.push_back(Make<CSMManageData>({}, "普通镀锌钢管", {}));
+    systems.push_back(Make<CFMManageData>({}, "镀锌无缝钢管", {}));
+    systems.push_back(Make<CCO2ManageData>({}, "镀锌无缝钢管", {}));
     int checked = 0;
     for (auto& d : systems) {
         const FormDescription& form = *d->Form();
@@ -281,7 +300,7 @@ TEST(UnusableNumbers, FormFieldsRefuseAndReset) {
             }
         }
     }
-    EXPECT_EQ(checked, 5 * (4 + 1 + 8 + 1 + 3 + 2 + 7 + 2 + 1 + 2 + 2 + 3));
+    EXPECT_EQ(checked, 5 * (4 + 1 + 8 + 1 + 3 + 2 + 7 + 2 + 1 + 2 + 2 + 3 + 8 + 8));
     // Dwelling fields by name: "总当量:" is the label of AllN.
     CGS3ManageData d;
     EXPECT_EQ(d.Form()->CheckEdit(d, "AllN", "nan").message, "总当量: nan 不是有效数字!");

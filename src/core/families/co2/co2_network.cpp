@@ -1,0 +1,267 @@
+#include "families/co2/co2_network.h"
+
+#include <array>
+#include <cmath>
+
+#include "refdata/pipe_catalogue.h"
+#include "text/text.h"
+
+namespace vexal::co2 {
+namespace {
+
+// Y and Z by pressure, in ascending pressure.
+constexpr std::array<double, 18> kP{1.4,  1.75, 2.0, 2.25, 2.5, 2.75, 3.0,  3.25, 3.5,
+                                    3.75, 4.0,  4.25, 4.5, 4.75, 5.0, 5.05, 5.1,  5.17};
+constexpr std::array<double, 18> kY{1340.8, 1318.7, 1285.5, 1250.2, 1219.3, 1150.7, 1082.3, 1005, 927.7,
+                                    828.3,  725.6,  612.9,  461.6,  303.7,  132.5,  97.2,   55.4, 0};
+constexpr std::array<double, 18> kZ{2.59, 2.14, 1.84, 1.62, 1.43, 1.24, 1.086, 0.95,   0.83,
+                                    0.7,  0.57, 0.427, 0.33, 0.21, 0.0825, 0.06, 0.0035, 0};
+// The same table by ascending Y for the inverse.
+constexpr std::array<double, 18> kYUp{0,     55.4,  97.2,  132.5, 303.7,  461.6,  612.9,  725.6,  828.3,
+                                      927.7, 1005,  1082.3, 1150.7, 1219.3, 1250.2, 1285.5, 1318.7, 1340.8};
+constexpr std::array<double, 18> kPDown{5.17, 5.1, 5.05, 5.0, 4.75, 4.5, 4.25, 4.0, 3.75,
+                                        3.5,  3.25, 3.0, 2.75, 2.5, 2.25, 2.0, 1.75, 1.4};
+constexpr std::array<double, 18> kZDown{0,    0.0035, 0.06, 0.0825, 0.21, 0.33, 0.427, 0.57, 0.7,
+                                        0.83, 0.95,   1.086, 1.24,  1.43, 1.62, 1.84,  2.14, 2.59};
+
+constexpr std::array<double, 21> kNozzleP{1.4,  1.72, 2.07, 2.24, 2.41, 2.59, 2.76, 2.93, 3.1,  3.28, 3.45,
+                                          3.62, 3.79, 3.96, 4.14, 4.31, 4.48, 4.65, 4.83, 5.0,  5.17};
+constexpr std::array<double, 21> kNozzleQ{0.4833, 0.5484, 0.689, 0.7593, 0.8296, 0.907, 0.9843,
+                                          1.062,  1.139,  1.223, 1.308,  1.396,  1.487, 1.589,
+                                          1.705,  1.839,  1.993, 2.172,  2.401,  2.703, 3.255};
+
+constexpr std::array<double, 12> kGradientP{1.4, 1.72, 2.09, 2.41, 2.76, 3.1, 3.45, 3.79, 4.14, 4.48, 4.83, 5.17};
+constexpr std::array<double, 12> kGradient{0.001,  0.0012, 0.0016, 0.0019, 0.0024, 0.0028,
+                                           0.0036, 0.004,  0.0049, 0.0058, 0.0068, 0.008};
+
+constexpr std::array<GasFittings, 11> kFittings{{
+    {15, 0.52, 0.3, 1.04},
+    {20, 0.67, 0.43, 1.37},
+    {25, 0.85, 0.55, 1.74},
+    {32, 1.13, 0.7, 2.29},
+    {40, 1.31, 0.82, 2.65},
+    {50, 1.68, 1.07, 3.42},
+    {70, 2.01, 1.25, 4.09},
+    {80, 2.5, 1.56, 5.06},
+    {100, 1.65, 1.34, 4.09},
+    {125, 2.04, 1.68, 5.12},
+    {150, 2.47, 2.01, 6.16},
+}};
+
+// A pipe is sized to the first size that loses less than this, MPa/m.
+constexpr double kSizingDrop = 0.002;
+// Repetitions of the Y estimate of one segment before it counts as not settling.
+constexpr int kMaxYRepetitions = 1000;
+
+// Q²·L / (0.00008725·D^5.25): the friction part of Y.
+double FrictionY(double flow, double length, double d) {
+    return flow * flow * length / (0.00008725 * std::pow(d, 5.25));
+}
+
+std::string BelowLowestMessage(const SegmentNode<Values>& s) {
+    return Format("第 %d 行:前编号 %s - 后编号 %s 压力已经小于 1.40MPa !", s.row, s.front.c_str(), s.back.c_str());
+}
+
+// A pressure the tables do not cover: below 1.4 MPa is the limit the method
+// names; above 5.17 MPa (a nozzle far below the cylinders) the tables end.
+std::string OutOfTableMessage(const SegmentNode<Values>& s, double p) {
+    if (p < kLowestPressure) return BelowLowestMessage(s);
+    return Format("第 %d 行:前编号 %s - 后编号 %s 压力= %0.3f (MPa) 超出 1.40 - 5.17 (MPa) 的物性表范围!", s.row,
+                  s.front.c_str(), s.back.c_str(), p);
+}
+
+}  // namespace
+
+bool YAndZ(double p, double& y, double& z) { return Interpolate(kP, kY, p, y) && Interpolate(kP, kZ, p, z); }
+
+bool PressureForY(double y, double& p, double& z) {
+    return Interpolate(kYUp, kPDown, y, p) && Interpolate(kYUp, kZDown, y, z);
+}
+
+bool SpecificDischarge(double p, double& q) { return Interpolate(kNozzleP, kNozzleQ, p, q); }
+
+bool HeightGradient(double p, double& g) { return Interpolate(kGradientP, kGradient, p, g); }
+
+Network::Network(const CPipeCatalogue& catalogue, const std::string& material)
+    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_) {}
+
+bool Network::Build(const RowList& rows, std::string& error) {
+    if (!net_.Build(rows)) {
+        error = net_.Error();
+        return false;
+    }
+    const std::vector<Node>& nodes = net_.Nodes();
+    for (const Node& s : nodes) {
+        error = CheckNozzleEnd(s);
+        if (!error.empty()) return false;
+    }
+    // Walk order: a segment, then its upstream side, then branch1 and
+    // branch2 with everything that feeds them.
+    order_.clear();
+    order_.reserve(nodes.size());
+    parent_.assign(nodes.size(), kNoSegment);
+    std::vector<int> stack{net_.Root()};
+    while (!stack.empty()) {
+        const int k = stack.back();
+        stack.pop_back();
+        order_.push_back(k);
+        const Node& s = nodes[static_cast<size_t>(k)];
+        for (int in : {s.branch2, s.branch1, s.upstream}) {
+            if (in == kNoSegment) continue;
+            parent_[static_cast<size_t>(in)] = k;
+            stack.push_back(in);
+        }
+    }
+    return true;
+}
+
+bool Network::FlowPass(std::string& error) {
+    std::vector<Node>& nodes = net_.Nodes();
+    for (int k : order_) {
+        Node& s = nodes[static_cast<size_t>(k)];
+        Values& v = s.v;
+        if (s.upstream != kNoSegment) {
+            if (v.pipe.area != 0) {
+                error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
+                return false;
+            }
+            continue;
+        }
+        if (v.pipe.area == 0) {
+            error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
+            return false;
+        }
+        if (v.front == 0) v.front = kLowestPressure;
+        if (!SpecificDischarge(v.front, v.q)) {
+            error = OutOfTableMessage(s, v.front);
+            return false;
+        }
+        v.flow = v.q * v.pipe.area;
+    }
+    // Every segment comes before those feeding it, so backwards each sum is
+    // complete before it is used.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        Node& s = nodes[static_cast<size_t>(*it)];
+        if (s.upstream == kNoSegment) continue;
+        s.v.flow = 0;
+        for (int in : {s.upstream, s.branch1, s.branch2})
+            if (in != kNoSegment) s.v.flow += nodes[static_cast<size_t>(in)].v.flow;
+    }
+    return true;
+}
+
+bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
+    Values& v = s.v;
+    const double q2 = v.flow * v.flow;
+    double ys = 0, zs = 0;
+    if (!YAndZ(ps, ys, zs)) {
+        error = OutOfTableMessage(s, ps);
+        return false;
+    }
+    if (v.dn == 0) {
+        // Sized once, on the entered length; later passes keep the size.
+        int dn = 0;
+        double d = 0;
+        for (int k = 0; catalogue_.SizeAt(k, dn, d); ++k) {
+            v.dn = dn;
+            v.d = d;
+            const double y = FrictionY(v.flow, v.pipe.length, d) + ys;
+            double p = 0, z = 0;
+            if (y <= kHighestY && PressureForY(y, p, z) && (ps - p) / v.pipe.length < kSizingDrop) break;
+        }
+    } else if (v.d == 0) {
+        catalogue_.CalcDiameterOf(v.dn, v.d);
+    }
+    const double fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+    v.calcLength = v.pipe.length + fittings;
+    v.back = ps;
+    v.backY = ys;
+    v.backZ = zs;
+    const double friction = FrictionY(v.flow, v.calcLength, v.d) + ys;
+    double ye = friction;
+    if (!(ye <= kHighestY)) {
+        error = BelowLowestMessage(s);
+        return false;
+    }
+    const double begun = v.front;
+    double pe = 0;
+    for (int k = 0;; ++k) {
+        if (k == kMaxYRepetitions) {
+            error.clear();
+            return false;
+        }
+        double ze = 0, g = 0;
+        if (!PressureForY(ye, pe, ze)) {
+            error = BelowLowestMessage(s);
+            return false;
+        }
+        if (!HeightGradient((ps + pe) / 2, g)) {
+            error = OutOfTableMessage(s, (ps + pe) / 2);
+            return false;
+        }
+        pe -= g * v.pipe.h;
+        double yAtPe = 0;
+        if (!YAndZ(pe, yAtPe, ze)) {
+            error = OutOfTableMessage(s, pe);
+            return false;
+        }
+        const double ynew = (ze - zs) * q2 * 495.01433 / std::pow(v.d, 4) + friction;
+        v.frontY = ynew;
+        v.frontZ = ze;
+        if (!(ynew <= kHighestY)) {
+            error = BelowLowestMessage(s);
+            return false;
+        }
+        const bool settled = std::fabs(ynew - ye) < 0.000001 * ye || ynew == ye;
+        ye = ynew;
+        if (settled) break;
+    }
+    v.front = pe;
+    if (s.upstream == kNoSegment) {
+        if (!SpecificDischarge(pe, v.q)) {
+            error = OutOfTableMessage(s, pe);
+            return false;
+        }
+        // The nozzle's assumed pressure moves towards the one at which its
+        // discharge matches the flow assumed for it.
+        const double discharge = v.q * v.pipe.area;
+        if (std::fabs(discharge - v.flow) >= 0.000001) v.front = discharge > v.flow ? begun + step : begun - step;
+    }
+    return true;
+}
+
+bool Network::PressurePass(double step, std::string& error) {
+    std::vector<Node>& nodes = net_.Nodes();
+    // Walk order puts every segment after the one it hands its pressure to.
+    for (int k : order_) {
+        const int parent = parent_[static_cast<size_t>(k)];
+        const double ps = parent == kNoSegment ? kStartPressure : nodes[static_cast<size_t>(parent)].v.front;
+        if (!PressureOf(nodes[static_cast<size_t>(k)], ps, step, error)) return false;
+    }
+    return true;
+}
+
+double Network::RootFlow() const {
+    return net_.Root() == kNoSegment ? 0 : net_.Nodes()[static_cast<size_t>(net_.Root())].v.flow;
+}
+
+RowList Network::ResultRows() const {
+    return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
+        const Values& v = node.v;
+        r.cells[3] = Format("%0.2f", v.flow);
+        if (v.q != 0) r.cells[4] = Format("%0.2f", v.q);
+        if (v.pipe.area != 0) r.cells[5] = Format("%0.2f", v.pipe.area);
+        r.cells[6] = Format("%0.2f", v.pipe.length);
+        r.cells[7] = Format("%0.2f", v.calcLength);
+        r.cells[8] = Format("%d", v.dn);
+        if (v.pipe.h != 0) r.cells[9] = Format("%0.2f", v.pipe.h);
+        r.cells[10] = Format("%0.3f", v.front);
+        r.cells[11] = Format("%0.3f", v.back);
+        r.cells[12] = Format("%0.3f", v.frontY);
+        r.cells[13] = Format("%0.3f", v.backY);
+        r.cells[14] = Format("%0.3f", v.frontZ);
+        r.cells[15] = Format("%0.3f", v.backZ);
+    });
+}
+
+}  // namespace vexal::co2

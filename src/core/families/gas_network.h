@@ -1,0 +1,75 @@
+#pragma once
+// What the two gas extinguishing families share: the segment rows (the same
+// ten columns for both agents), their checks, the fittings arithmetic and the
+// table interpolation their property tables use.
+#include <span>
+#include <string>
+
+#include "network/segment_network.h"
+#include "project/segment_row.h"
+
+namespace vexal {
+
+class CPipeCatalogue;
+
+struct GasPipe {
+    double length = 0;          // L, m
+    double area = 0;            // equivalent orifice area of a nozzle, mm²; 0 on pipes
+    int elbows = 0;
+    int teeThrough = 0;
+    int teeSide = 0;
+    double fittings = 0;        // equivalent length, m
+    bool fittingsBlank = true;  // the cell was empty: computed from the counts
+    int dn = 0;                 // entered DN, 0 = chosen by the calculation
+    double h = 0;               // height of the nozzle-side node above the other, m
+};
+
+// Reads columns 3..10 of a row and makes the row checks in their order: the
+// length, the orifice area, the entered DN against the current material of
+// `catalogue`, the height. False with `error` set on the first failure.
+bool ReadGasPipe(const SegmentRow& row, const std::string& material, const CPipeCatalogue& catalogue,
+                 GasPipe& pipe, std::string& error);
+
+// The segment network's row hook of a gas family whose Values hold `pipe`
+// and the size in use `dn` (the entered one to begin with).
+template <class V>
+struct GasRowKind {
+    using Values = V;
+    const CPipeCatalogue& catalogue;
+    std::string material;
+    bool Fill(const SegmentRow& row, SegmentNode<Values>& node, std::string& error) {
+        if (!ReadGasPipe(row, material, catalogue, node.v.pipe, error)) return false;
+        node.v.dn = node.v.pipe.dn;
+        return true;
+    }
+};
+
+// Equivalent lengths (m) of one fitting of each kind for a size.
+struct GasFittings {
+    int dn;
+    double elbow;
+    double teeThrough;
+    double teeSide;
+};
+// The fittings length of `pipe` at size `dn` from `table` (DN 65 and 70 share
+// a row; a size the table lacks counts no length).
+double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe& pipe);
+
+// Linear interpolation of y over the ascending points xs; intervals are closed
+// below and the last one is closed at both ends. False outside [xs.front(),
+// xs.back()]: these tables are measured data, never extrapolated.
+bool Interpolate(std::span<const double> xs, std::span<const double> ys, double x, double& y);
+
+// A nozzle ends a run; a run that joins the first segment of another run
+// would bring flow into a nozzle, which the gas methods do not model.
+template <class Values>
+std::string CheckNozzleEnd(const SegmentNode<Values>& s) {
+    if (s.upstream == kNoSegment && (s.branch1 != kNoSegment || s.branch2 != kNoSegment))
+        return Format("第 %d 行: 系统起点 %s 不能再有管段接入!", s.row, s.front.c_str());
+    return {};
+}
+
+// A calculation that did not settle within its bound of repetitions.
+std::string NotSettledMessage(const std::string& systemName);
+
+}  // namespace vexal
