@@ -52,6 +52,7 @@ std::vector<ReportLine> HeadingLines(const Heading& heading) {
         ReportLine line;
         int offset = 0;
         for (const HeadingItem& item : items) {
+            if (item.at >= 0) offset = item.at;
             line.push_back({item.label + item.value, offset});
             offset += 13;
         }
