@@ -12,6 +12,8 @@
 #include "families/swy/swy_manage_data.h"
 #include "network/gravity.h"
 #include "project/form_description.h"
+#include "project/record_codec.h"
+#include "../record_fixture.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/text.h"
 
@@ -408,4 +410,39 @@ TEST(SWYReport, HeadingByMode) {
     EXPECT_EQ(ItemsOf(lines[1]), (ReportItems{{"城镇省份:", 0}, {"城镇名称:", 10}, {"计算方式:坡度计算", 20}}));
     EXPECT_EQ(ItemsOf(lines[2]), (ReportItems{{"管道材质:钢筋混凝土管", 0}}));
     EXPECT_EQ(ItemsOf(lines[4]), (ReportItems{{"起端覆土:1.00(m)", 0}}));
+}
+
+TEST(SWYRecord, RowsArePlacedByTheirCaptions) {
+    // Written in the detailed mode and read back: every cell where it was.
+    auto d = MakeSystem({{1, {"Y1", "Y2", "40", "10.5", "1200", "0.7", "400", "0.003", "", "", "", "6"}}}, 2);
+    d->m_strProvince = "北京";
+    d->m_strName = "北京";
+    const std::string record = WriteRecord(*d);
+    bool captions = false;
+    for (const std::string& line : test::Lines(record))
+        captions = captions || line.rfind("CaptionAllText=13,前编号,后编号,管长\n(m),前地面\n标高(m),汇水面积", 0) == 0;
+    EXPECT_TRUE(captions);
+    CSWYManageData back;
+    std::string error;
+    ASSERT_TRUE(ReadRecord(back, record, error)) << error;
+    ASSERT_EQ(back.m_inputRows.size(), 1u);
+    for (size_t c = 1; c <= 12; ++c) EXPECT_EQ(back.m_inputRows[0].cells[c], d->m_inputRows[0].cells[c]) << c;
+    EXPECT_EQ(back.m_strProvince, "北京");
+    // A record whose grid was laid out for the average mode while its mode
+    // says detailed: the size and t1 go to the detailed mode's columns.
+    const std::string average =
+        test::Line("SystemName=雨水") + test::Line("ManageType=1001") + test::Line("CalType=2") +
+        test::Line("CaptionAllText=11,前编号,后编号,管长\n(m),前地面\n标高(m),管径\n(mm),坡度\n(m/m),"
+                   "接入标高\n(m),设定标高\n(m),管道跌落\n(m),集水时间\nt1(min)") +
+        test::Line("RowCount=1") +
+        test::Line("1\x02" "Y1\x02" "Y2\x02" "40\x02" "10.5\x02" "400\x02" "0.003\x02\x02\x02\x02" "7\x02");
+    CSWYManageData placed;
+    ASSERT_TRUE(ReadRecord(placed, average, error)) << error;
+    ASSERT_EQ(placed.m_inputRows.size(), 1u);
+    const SegmentRow& r = placed.m_inputRows[0];
+    EXPECT_EQ(r.cells[3], "40");
+    EXPECT_EQ(r.cells[5], "");     // 汇水面积: not in that grid
+    EXPECT_EQ(r.cells[7], "400");  // 管径
+    EXPECT_EQ(r.cells[8], "0.003");
+    EXPECT_EQ(r.cells[12], "7");   // 集水时间
 }
