@@ -426,3 +426,11 @@ TEST(SWWReport, HeadingByModeAndScale) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(ItemsOf(lines[1]), (ReportItems{{"居住规模:居住组团(3000人以下)", 0}, {"计算方式:坡度计算", 16}}));
 }
+
+TEST(SWWCompute, MaterialOutsideTheListComputesAsTheFirstAndStaysStored) {
+    auto d = MakeSystem({{1, {"1", "2", "40", "10.0", "600", "", "", ""}}}, 2, 1, "排水塑料管");
+    d->m_strRoughness = "0.014";
+    ASSERT_EQ(RunCompute(*d), "");
+    EXPECT_EQ(d->m_strMaterial, "排水塑料管");
+    EXPECT_EQ(d->m_resultRows[0].cells[7], "150");  // concrete sizes: DN150 carries 2.90 l/s
+}

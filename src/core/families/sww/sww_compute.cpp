@@ -194,11 +194,12 @@ bool CSWWManageData::Compute(std::string& error) {
         error = "系统参数超出范围,请重新选择!";
         return false;
     }
-    m_strMaterial = std::string(materials::ListMaterial(materials::Outdoor(), m_strMaterial));
-    m_nMaterial = materials::IndexOf(materials::Outdoor(), m_strMaterial);
+    // A name outside the outdoor list is computed as the list's first item,
+    // which is also what the form and the report show for it.
+    const std::string material(materials::ListMaterial(materials::Outdoor(), m_strMaterial));
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!catalogue.SelectMaterial(m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
+    if (!catalogue.SelectMaterial(material)) {
+        error = Format("管道材质 %s 无此材料!", material.c_str());
         return false;
     }
     // The form keeps its fields in range; a record edited elsewhere must not
@@ -206,7 +207,7 @@ bool CSWWManageData::Compute(std::string& error) {
     if (!StoredFieldsPass(*this, error)) return false;
     SWWKind kind{m_nCalType,
                  m_nName,
-                 m_strMaterial,
+                 material,
                  catalogue,
                  CheckedNumber(m_strAverageDay),
                  CheckedNumber(m_strMaxDay),

@@ -274,11 +274,12 @@ bool CSWYManageData::Compute(std::string& error) {
         error = "系统参数超出范围,请重新选择!";
         return false;
     }
-    m_strMaterial = std::string(materials::ListMaterial(materials::Outdoor(), m_strMaterial));
-    m_nMaterial = materials::IndexOf(materials::Outdoor(), m_strMaterial);
+    // A name outside the outdoor list is computed as the list's first item,
+    // which is also what the form and the report show for it.
+    const std::string material(materials::ListMaterial(materials::Outdoor(), m_strMaterial));
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!catalogue.SelectMaterial(m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
+    if (!catalogue.SelectMaterial(material)) {
+        error = Format("管道材质 %s 无此材料!", material.c_str());
         return false;
     }
     // The form keeps its fields in range; a record edited elsewhere must not
@@ -287,8 +288,8 @@ bool CSWYManageData::Compute(std::string& error) {
     const Formula rain{CheckedNumber(m_strA1), CheckedNumber(m_strC), CheckedNumber(m_strP),
                        CheckedNumber(m_strB),  CheckedNumber(m_strN), CheckedNumber(m_strM)};
     SWYKind kind{m_nCalType,
-                 m_strMaterial,
-                 m_nMaterial == 0,
+                 material,
+                 material == materials::Outdoor()[0],
                  catalogue,
                  rain,
                  CheckedNumber(m_strT1),
