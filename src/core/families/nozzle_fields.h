@@ -34,12 +34,12 @@ void FormatNozzleFlowCells(const NozzleValues& v, SegmentRow& r);
 void FormatPlainNozzleRow(const NozzleValues& v, bool outletColumn, SegmentRow& r);
 
 // A report heading: lines of label and value pairs. Printed, the items of a
-// line start 13 text heights apart unless an item gives its own start (in
-// text heights); in Word, labels are plain and values bold.
+// line start 13 text heights apart unless an item names its own place
+// (`at`, in text heights); in Word, labels are plain and values bold.
 struct HeadingItem {
     std::string label;
     std::string value;
-    int offset = -1;
+    int at = -1;
 };
 using Heading = std::vector<std::vector<HeadingItem>>;
 std::vector<ReportLine> HeadingLines(const Heading& heading);

@@ -42,6 +42,15 @@ public:
     virtual const std::vector<FormField>& Fields() const = 0;
     // Whether a field is enabled for the object's current parameters.
     virtual bool IsEnabled(const CManageData& data, const std::string& key) const = 0;
+    // The items of drop list `field` for the object's current parameters: most
+    // lists are fixed, but one may follow another choice (cities of a province).
+    virtual std::vector<std::string> Items(const CManageData& /*data*/, const FormField& field) const {
+        return field.items;
+    }
+    // Whether a list stored by its text shows a text it does not hold as its
+    // first item (a material: what the calculation then uses) rather than as
+    // no item at all.
+    virtual bool FirstItemForUnknownText(const std::string& /*key*/) const { return true; }
     // Whether a field is shown at all (a note may belong to one formula only).
     virtual bool IsVisible(const CManageData& /*data*/, const std::string& /*key*/) const { return true; }
     // The field `key` lost the focus holding `text`: checks it and stores the

@@ -61,13 +61,14 @@ void CFamilyFormView::BuildFromDescription(const vexal::CManageData& data) {
     for (const vexal::FormField& ff : description_->Fields()) {
         Field f;
         f.key = ff.key;
+        f.formIndex = index;
         f.keyIndex = data.FindKey(ff.key);
         f.label = new QLabel(Q(ff.label), body_);
         QWidget* w = nullptr;
         if (ff.kind == vexal::FieldKind::DropList) {
             f.list = true;
             f.combo = new QComboBox(body_);
-            for (const auto& item : ff.items) f.combo->addItem(Q(item));
+            for (const auto& item : description_->Items(data, ff)) f.combo->addItem(Q(item));
             f.combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             w = f.combo;
         } else {
@@ -159,11 +160,20 @@ void CFamilyFormView::Load() {
         if (f.keyIndex < 0) continue;
         const std::string value = d->GetKeyText(static_cast<size_t>(f.keyIndex));
         if (f.combo) {
+            // A list that follows another choice is refilled when that changed.
+            const std::vector<std::string> items = Items(f, *d);
+            bool same = static_cast<int>(items.size()) == f.combo->count();
+            for (int k = 0; same && k < f.combo->count(); ++k)
+                same = f.combo->itemText(k) == Q(items[static_cast<size_t>(k)]);
+            if (!same) {
+                f.combo->clear();
+                for (const auto& item : items) f.combo->addItem(Q(item));
+            }
             int item = -1;
             if (d->Keys()[static_cast<size_t>(f.keyIndex)].kind == vexal::KeyKind::Int)
                 item = vexal::KeyIntValue(value);
             else
-                item = TextItem(f, value);
+                item = TextItem(f, *d, value);
             f.combo->setCurrentIndex(item >= 0 && item < f.combo->count() ? item : -1);
         } else if (f.edit->text() != Q(value)) {
             f.edit->setText(Q(value));
@@ -182,14 +192,17 @@ std::vector<std::string> CFamilyFormView::KeyTexts(const vexal::CManageData& dat
     return out;
 }
 
-int CFamilyFormView::TextItem(const Field& f, const std::string& value) const {
+std::vector<std::string> CFamilyFormView::Items(const Field& f, const vexal::CManageData& data) const {
+    if (!description_ || f.formIndex < 0) return {};
+    return description_->Items(data, description_->Fields()[static_cast<size_t>(f.formIndex)]);
+}
+
+int CFamilyFormView::TextItem(const Field& f, const vexal::CManageData& data, const std::string& value) const {
     // A list stored by its text (the material) shows a name it does not hold
     // as its first item, which is also what the calculation uses.
-    std::vector<std::string_view> items;
-    if (description_)
-        for (const vexal::FormField& ff : description_->Fields())
-            if (ff.key == f.key) items.assign(ff.items.begin(), ff.items.end());
-    if (items.empty()) return f.combo->findText(Q(value));
+    const std::vector<std::string> texts = Items(f, data);
+    if (texts.empty() || !description_->FirstItemForUnknownText(f.key)) return f.combo->findText(Q(value));
+    const std::vector<std::string_view> items(texts.begin(), texts.end());
     return vexal::materials::IndexOf(items, value);
 }
 

@@ -46,6 +46,7 @@ private:
     struct Field {
         std::string key;
         int keyIndex = -1;  // in the data object's Keys()
+        int formIndex = -1; // in the description's Fields()
         bool list = false;
         bool readOnly = false;
         QLabel* label = nullptr;
@@ -58,8 +59,10 @@ private:
     void BuildFromKeys(const vexal::CManageData& data);
     void Place(Field& f, QWidget* widget, int index, int firstColumn);
     void CheckField(Field& f);
+    // The items a list shows for the data's current parameters.
+    std::vector<std::string> Items(const Field& f, const vexal::CManageData& data) const;
     // The item a list stored by its text shows for `value`.
-    int TextItem(const Field& f, const std::string& value) const;
+    int TextItem(const Field& f, const vexal::CManageData& data, const std::string& value) const;
     void Choose(Field& f, int index);
     bool IsRaw() const;
     std::vector<std::string> KeyTexts(const vexal::CManageData& data) const;

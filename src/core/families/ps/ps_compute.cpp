@@ -8,6 +8,7 @@
 #include "network/gravity.h"
 #include "network/row_numbers.h"
 #include "network/segment_network.h"
+#include "network/sewer_levels.h"
 #include "project/form_description.h"
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
@@ -101,11 +102,6 @@ struct PSValues {
     bool ok = true;
     bool tableFailed = false;  // a stack beyond its capacity table
 };
-
-// Largest step of the slope search for a given size, in thousandths.
-constexpr int kMaxSlopeSteps = 300;
-// A slope search stops once the velocity needed exceeds this, m/s.
-constexpr double kMaxVelocity = 5.0;
 
 struct PSKind {
     using Values = PSValues;
@@ -237,7 +233,7 @@ struct PSKind {
             }
         }
         if (!ok) {
-            warning = FailureMessage(s.row, dnGiven, slopeGiven, v);
+            warning = SizingFailureMessage(s.row, dnGiven, slopeGiven, v.dn, v.slope);
             return false;
         }
         Measure(v);
@@ -249,17 +245,7 @@ struct PSKind {
     bool SearchSlope(Values& v) const {
         double d = 0;
         catalogue.CalcDiameterOf(v.dn, d);
-        const double n = ps::Roughness(m), limit = ps::FillLimit(d);
-        for (int k = 1; k <= kMaxSlopeSteps; ++k) {
-            const double i = k / 1000.0;
-            PartialFill f = CalcPartialFill(v.qp, d, n, i);
-            if (f.velocity > kMaxVelocity) return false;
-            if (f.fill != -1.0 && f.fill <= limit) {
-                v.slope = i;
-                return true;
-            }
-        }
-        return false;
+        return SearchSlopeForFill(v.qp, d, ps::Roughness(m), ps::FillLimit(d), v.slope);
     }
 
     // The material's sizes in ascending order, at the given slope or at each
@@ -286,17 +272,6 @@ struct PSKind {
         PartialFill f = CalcPartialFill(v.qp, d, ps::Roughness(m), v.slope);
         v.velocity = f.velocity;
         v.fill = f.fill;
-    }
-
-    // The message names what the row itself gave.
-    static std::string FailureMessage(int row, bool dnGiven, bool slopeGiven, const Values& v) {
-        if (dnGiven && slopeGiven)
-            return Format("第%d行: 在管径 =%d;坡度 =%0.4f 下流量已大于管道最大流量!\n\n      请重设管径、坡度!",
-                          row, v.dn, v.slope);
-        if (dnGiven) return Format("第%d行: 在管径 =%d 下设计流量已大于管道最大流量!请重设管径!", row, v.dn);
-        if (slopeGiven)
-            return Format("第%d行: 在坡度 =%0.4f 下设计流量已大于管道最大流量!请重设坡度!", row, v.slope);
-        return Format("第%d行: 设计流量已大于该管材下管道最大流量!请重选管材!", row);
     }
 };
 

@@ -1,8 +1,29 @@
 #pragma once
 // Outdoor storm network of a site (codes 1001, 1002, print copies 1011, 1012).
+#include <span>
+#include <string_view>
+
 #include "project/manage_data.h"
 
 namespace vexal {
+
+class CPipeCatalogue;
+
+namespace swy {
+std::span<const std::string_view> Modes();  // "坡度计算", "平均面积计算", "详细面积计算"
+
+// Rainstorm intensity, L/(s·ha), for a rain of t minutes.
+double Intensity(double a1, double c, double p, double b, double n, double t);
+
+// Full-pipe capacity (l/s) of calc inner diameter d (mm) at slope i, Manning n.
+double FullCapacity(double d, double n, double i);
+
+// Sizing a pipe running full for flow q (l/s), as the storm network does.
+// dn 0: the material's sizes in order, at the given slope or each at its
+// search slope; a given dn: the given slope, or the first of 0.001 … 0.3.
+// False when nothing carries q (a size search then leaves the largest size).
+bool SizeFullPipe(const CPipeCatalogue& catalogue, int& dn, double& slope, double q, double n);
+}  // namespace swy
 
 class CSWYManageData : public ManageDataOf<CSWYManageData> {
 public:
@@ -36,6 +57,15 @@ public:
     // between versions: without the caption list no column can be trusted.
     bool DecodesPositionallyWithoutCaptions() const override { return false; }
     void AfterRead() override;
+    const FormDescription* Form() const override;
+    bool Compute(std::string& error) override;
+    std::string ComputeWarning() const override { return m_strWarning; }
+    std::vector<ReportLine> ReportLines() const override;
+    std::vector<WordParagraph> WordParagraphs() const override;
+
+private:
+    // The last sewer that could not be sized in the last Compute.
+    std::string m_strWarning;
 };
 
 }  // namespace vexal
