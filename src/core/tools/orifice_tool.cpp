@@ -139,7 +139,8 @@ void BuildFloorMode(const ToolProfile& p, CPipeCatalogue& cat, ToolTable& t) {
         double level;
         // A level that is not a number (typed into the grid and not yet
         // refused) gives no result rather than a wrong one.
-        if (row[0].text.empty() || ReadFiniteNumber(row[0].text, level) != NumberReading::Ok) continue;
+        if (row[0].text.empty() || !CheckFloorLevel(row[0].text).empty()) continue;
+        level = CheckedNumber(row[0].text);
         const double pf = ps - (level - zs);
         const double excess = pf - pr;
         row[3].text = Format("%0.2f", pf);
@@ -194,6 +195,19 @@ std::vector<std::string> FloorLevels(const ToolProfile& p) {
             levels[static_cast<size_t>(row - 1)] = level;
     }
     return levels;
+}
+
+std::string CheckFloorLevel(std::string_view text) {
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return {};
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    double v;
+    // A level is a number: "abc" is not floor 0.
+    if (i >= text.size() || text[i] < '0' || text[i] > '9' ||
+        ReadFiniteNumber(text, v) != NumberReading::Ok)
+        return "楼层高度:不是有效的数字!";
+    return {};
 }
 
 void SetFloorLevels(ToolProfile& p, const std::vector<std::string>& levels) {
@@ -252,12 +266,10 @@ FieldCheck CheckOrificeField(ToolProfile& p, std::string_view key) {
         if (entry.empty()) return AcceptField();
         int row = 0;
         std::string level;
-        double v;
         if (!ParseFloorEntry(entry, row, level) || row < 1 || row > kFloorRows)
             return RejectField("楼层高度:应为 \"行号,标高\", 行号 1 到 19!", false);
-        if (ReadFiniteNumber(level, v) != NumberReading::Ok)
-            return RejectField("楼层高度:不是有效的数字!", false);
-        return AcceptField();
+        const std::string message = level.empty() ? "楼层高度:不是有效的数字!" : CheckFloorLevel(level);
+        return message.empty() ? AcceptField() : RejectField(message, false);
     }
     return {};
 }

@@ -40,6 +40,10 @@ BoreChoice ChooseBore(double D, double velocity, double excess);
 // row from 1, level text), by grid row (index 0 = row 1); "" where none.
 std::vector<std::string> FloorLevels(const ToolProfile& profile);
 void SetFloorLevels(ToolProfile& profile, const std::vector<std::string>& levels);
+// Whether a level typed into the floor table can be used: empty (no floor)
+// or a finite number at its start; otherwise the message to show.
+std::string CheckFloorLevel(std::string_view text);
+
 // "层高填充": rows first..last (from 0) take level(first) + (i − first)·step.
 void FillFloorLevels(std::vector<std::string>& levels, int first, int last, double step);
 
