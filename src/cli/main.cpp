@@ -12,6 +12,7 @@
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "project/vxl_file.h"
+#include "tool_commands.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void Usage(std::ostream& out) {
                  "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
                  "  vexal-cli show FILE.vxl --system NAME\n"
                  "  vexal-cli report FILE.vxl -o OUT.pdf\n";
+    vexal::cli::ToolUsage(out);
 }
 
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
         return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "report")
         return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "tool")
+        return vexal::cli::Tool(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);
     return kExitUnusable;
 }
