@@ -1,6 +1,7 @@
 #include "codes/help_container.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,9 @@ bool UnpackContainer(const std::string& container, const std::string& target, st
             out.append(size, '\0');
         }
     }
+    // The temporary help file's folder (a cache folder) may not exist yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
     if (!WriteFileAtomically(target, out)) {
         error = kWriteHelpFileError;
         return false;

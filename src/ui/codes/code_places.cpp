@@ -31,9 +31,9 @@ std::vector<std::string> CodeFolders() {
 QString TempHelpFilePath() {
     QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty()) cache = QDir::tempPath();
-    const QString folder = cache + QLatin1Char('/') + kDataName;
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/Temp-%1.chm").arg(QCoreApplication::applicationPid());
+    // The folder is made when something is first unpacked.
+    return cache + QLatin1Char('/') + kDataName +
+           QStringLiteral("/Temp-%1.chm").arg(QCoreApplication::applicationPid());
 }
 
 QString HelpFilePath() {

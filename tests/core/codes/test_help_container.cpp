@@ -116,8 +116,12 @@ TEST_F(Container_, FilesThatCannotBeOpenedOrWritten) {
     EXPECT_FALSE(UnpackContainer(Dir() + "missing.vxh", Dir() + "out/Temp.chm", error));
     EXPECT_EQ(error, "Open file error!");
     Write(Dir() + "in.vxh", Container(Record(1, 2), 1, "ab"));
-    EXPECT_FALSE(UnpackContainer(Dir() + "in.vxh", Dir() + "no/such/folder/Temp.chm", error));
+    // A folder stands where the file should go.
+    EXPECT_FALSE(UnpackContainer(Dir() + "in.vxh", Dir() + "out", error));
     EXPECT_EQ(error, "Write file error!");
+    // A missing folder is made.
+    EXPECT_TRUE(UnpackContainer(Dir() + "in.vxh", Dir() + "cache/vexal/Temp.chm", error)) << error;
+    EXPECT_EQ(Read(Dir() + "cache/vexal/Temp.chm"), kHead + "ab");
 }
 
 }  // namespace
