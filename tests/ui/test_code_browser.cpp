@@ -238,6 +238,22 @@ private slots:
         QVERIFY(!popup);
     }
 
+    void FilesLiveInTheUsersFolders() {
+        QTemporaryDir home;
+        qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        // Each running program unpacks into a file of its own, not into the
+        // program's folder.
+        QCOMPARE(TempHelpFilePath(), home.filePath(QStringLiteral("cache/vexal/Temp-%1.chm"))
+                                         .arg(QCoreApplication::applicationPid()));
+        const std::vector<std::string> folders = CodeFolders();
+        QCOMPARE(folders.size(), size_t{2});
+        QCOMPARE(QString::fromStdString(folders[1]), home.filePath(QStringLiteral("data/vexal/GB/")));
+        QVERIFY(QString::fromStdString(folders[0]).endsWith(QStringLiteral("/GB/")));
+        qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    }
+
     void HelpOpensAtItsTopicsAndF1AtTheFamilysPage() {
         RecordingPrompts prompts;
         SetHelpFilePath(kAppDir + QStringLiteral("VEXAL.chm"));
