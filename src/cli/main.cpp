@@ -26,7 +26,8 @@ void Usage(std::ostream& out) {
                  "  vexal-cli make IN.json OUT.vxl\n"
                  "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
                  "  vexal-cli show FILE.vxl --system NAME\n"
-                 "  vexal-cli report FILE.vxl -o OUT.pdf\n";
+                 "  vexal-cli report FILE.vxl -o OUT.pdf\n"
+                 "  vexal-cli pack-help HELP.chm OUT\n";
     vexal::cli::ToolUsage(out);
 }
 
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "tool")
         return vexal::cli::Tool(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "pack-help")
+        return vexal::cli::PackHelp(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);
     return kExitUnusable;
 }

@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/vexal-cli share/vexal/sample-project.vxl share/applications/vexal.desktop \
+for f in bin/vexal-cli share/vexal/sample-project.vxl share/vexal/VEXAL.chm share/vexal/GB/VXGB.ini \
+         share/vexal/GB/GSNotes/GSNotes.chm share/vexal/GB/ZPNotes/ZPNotes.vxh share/applications/vexal.desktop \
          share/mime/packages/vexal.xml share/man/man1/vexal-cli.1.gz share/doc/vexal/copyright; do
     [ -s "$prefix/$f" ] || fail "$f is not installed"
 done

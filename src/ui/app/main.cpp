@@ -9,7 +9,9 @@
 #include "app/icons.h"
 #include "app/localisation.h"
 #include "app/splash_wnd.h"
+#include "app/prompts.h"
 #include "app/startup.h"
+#include "codes/code_places.h"
 #include "print/print_font.h"
 #include "workspace/main_frame.h"
 
@@ -30,11 +32,10 @@ int main(int argc, char** argv) {
         QMessageBox::warning(nullptr, QString::fromUtf8(vexal::kSettingsApplication), tempError);
         return 1;
     }
-    // The code browser unpacks compiled help pages here; closing removes it.
-    const QString tempHelp = ApplicationFolder() + QStringLiteral("GB/Temp.chm");
-
     CMainFrame frame;
-    frame.SetTempHelpFile(tempHelp);
+    // A missing code list only leaves the tab "规范" empty.
+    QString codeError;
+    if (!frame.LoadCodeList(CodeFolders(), &codeError)) Prompts().AppMessage(nullptr, codeError);
     ProcessCommandLine(frame, options);
     // Without a window manager "maximised" means nothing; fill the screen then too.
     if (QScreen* screen = QGuiApplication::primaryScreen())

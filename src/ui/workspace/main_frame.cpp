@@ -11,12 +11,16 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include "app/about_dlg.h"
 #include "app/icons.h"
 #include "app/prompts.h"
 #include "app/startup.h"
+#include "codes/code_places.h"
+#include "codes/code_tree.h"
+#include "codes/help_window.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -50,8 +54,6 @@ bool NotYetAvailable(int command) {
         case ids::FixtureUnits:
         case ids::OrificeTool:
         case ids::SimpleFlowTool:
-        case ids::HelpFinder:
-        case ids::Help:
         case ids::ContextHelp:
         case ids::NoHandler:
         case ids::WindowSplit:
@@ -235,9 +237,12 @@ void CMainFrame::BuildActions() {
     }
     MakeAction(ids::WindowSplit, QStringLiteral("分隔(&P)"));
 
-    key(MakeAction(ids::HelpFinder, QStringLiteral("帮助主题(&H)")), {QKeySequence(QStringLiteral("F1"))});
+    MakeAction(ids::HelpFinder, QStringLiteral("帮助主题(&H)"));
     key(MakeAction(ids::ContextHelp, QStringLiteral("上下文帮助")), {QKeySequence(QStringLiteral("Shift+F1"))});
-    MakeAction(ids::Help, QStringLiteral("帮助"));
+    key(MakeAction(ids::Help, QStringLiteral("帮助")), {QKeySequence(QStringLiteral("F1"))});
+    addAction(Action(ids::Help));
+    connect(Action(ids::HelpFinder), &QAction::triggered, this, [this] { ShowHelp(this); });
+    connect(Action(ids::Help), &QAction::triggered, this, &CMainFrame::OnContextHelpKey);
     MakeAction(ids::AppAbout, QStringLiteral("关于 Vexal(&A)..."));
     key(MakeAction(ids::NextPane, QStringLiteral("下一窗格")), {QKeySequence(QStringLiteral("F6"))});
     key(MakeAction(ids::PrevPane, QStringLiteral("上一窗格")), {QKeySequence(QStringLiteral("Shift+F6"))});
@@ -416,7 +421,36 @@ void CMainFrame::BuildPanes() {
         UpdateCommandUI();
     });
     connect(treePane_, &CDorunView::LowerPaneWanted, this, &CMainFrame::SetLowerPaneShown);
+    tempHelpFile_ = TempHelpFilePath();
+    CVNOFormView* empty = &topPane_->EmptyForm();
+    codeTree_ = new CodeTreeController(treePane_->CodeTree(), tempHelpFile_,
+                                       [empty](const QString& a) { empty->Navigate(a); }, this);
+    codeTree_->SetLastPage(empty->StartPage());
+    // "规范" shows the code page last opened; "计算" without a system the start page.
+    connect(&treePane_->Tabs(), &QTabWidget::currentChanged, this, [this, empty](int index) {
+        if (index == 1)
+            empty->Navigate(codeTree_->LastPage());
+        else if (topPane_->FrontCode() == CRightTopFrameWnd::kEmptyForm)
+            empty->ShowStartPage();
+    });
     connect(&gridPane_->Grid(), &CSegmentGrid::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::SetTempHelpFile(const QString& path) {
+    tempHelpFile_ = path;
+    codeTree_->Browser().SetTempHelpFile(path.toStdString());
+}
+
+bool CMainFrame::LoadCodeList(const std::vector<std::string>& folders, QString* error) {
+    return codeTree_->Load(folders, error);
+}
+
+void CMainFrame::OnContextHelpKey() {
+    QWidget* focus = focusWidget();
+    const int front = topPane_->FrontCode();
+    const bool onForm = focus && front != CRightTopFrameWnd::kEmptyForm &&
+                        (topPane_->isAncestorOf(focus) || gridPane_->isAncestorOf(focus));
+    ShowHelp(this, onForm ? FamilyHelpPage(front) : QString());
 }
 
 bool CMainFrame::LowerPaneShown() const { return !gridPane_->isHidden(); }

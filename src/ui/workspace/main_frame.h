@@ -9,6 +9,7 @@
 #include "project/project.h"
 
 class CDorunView;
+class CodeTreeController;
 class CRightBottomGridView;
 class CRightTopFrameWnd;
 class EditorPanes;
@@ -54,7 +55,15 @@ public:
     void UpdateCommandUI();
 
     // The temporary help file that closing deletes.
-    void SetTempHelpFile(const QString& path) { tempHelpFile_ = path; }
+    void SetTempHelpFile(const QString& path);
+    const QString& TempHelpFile() const { return tempHelpFile_; }
+    // The tab "规范": reads the code lists of `folders` into the code tree;
+    // false with the message to show when there is none.
+    bool LoadCodeList(const std::vector<std::string>& folders, QString* error);
+    CodeTreeController& CodeTree() { return *codeTree_; }
+    // F1: the page of the family whose form has the focus, else the help's
+    // default topic.
+    void OnContextHelpKey();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -93,5 +102,6 @@ private:
     CRightTopFrameWnd* topPane_ = nullptr;
     CRightBottomGridView* gridPane_ = nullptr;
     QString tempHelpFile_;
+    CodeTreeController* codeTree_ = nullptr;
     int upHeight_ = 0;  // height of the form pane while the grid is hidden
 };

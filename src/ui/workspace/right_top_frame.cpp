@@ -4,17 +4,16 @@
 #include "project/manage_data.h"
 #include "workspace/family_form_view.h"
 
-CVNOFormView::CVNOFormView(const QString& appFolder, QWidget* parent) : QTextBrowser(parent) {
+CVNOFormView::CVNOFormView(const QString& appFolder, QWidget* parent) : CHtmlCtrl(parent) {
     startPage_ = QStringLiteral("mk:@MSITStore:") + appFolder + QStringLiteral("VEXAL.chm") +
                  QStringLiteral("::/html/NewFuntion.htm");
     setFrameShape(QFrame::NoFrame);
-    setOpenLinks(false);
     ShowStartPage();
 }
 
 void CVNOFormView::ShowStartPage() {
-    // The help file's pages are read by the code browser; until it is there
-    // the start page is our own short note.
+    if (Navigate(startPage_)) return;
+    // Without the help file the start page is a short note of its own.
     setHtml(QStringLiteral(
         "<h3 style='margin:4px 0'>溪岚辅助计算(给排水) V1.21</h3>"
         "<p style='margin:2px 0'>在左侧“原始数据”上单击右键，或使用“项目”菜单和“系统”工具栏新增系统；"

@@ -3,17 +3,19 @@
 // parameter form per family, created the first time a system of the family
 // is shown and kept until the window closes.
 #include <QStackedWidget>
-#include <QTextBrowser>
 #include <functional>
 #include <map>
+
+#include "codes/help_view.h"
 
 class CFamilyFormView;
 namespace vexal {
 class CManageData;
 }
 
-// The empty form: a page view shown when there is nothing to edit.
-class CVNOFormView : public QTextBrowser {
+// The empty form: a page view shown when there is nothing to edit, and the
+// view of the code pages.
+class CVNOFormView : public CHtmlCtrl {
     Q_OBJECT
 public:
     explicit CVNOFormView(const QString& appFolder, QWidget* parent = nullptr);
