@@ -9,6 +9,7 @@
 #include "export/export_text.h"
 #include "project/vxl_file.h"
 #include "report/page_settings.h"
+#include "text/text.h"
 
 namespace vexal {
 namespace {
@@ -24,6 +25,13 @@ constexpr int kPageHeight = 16838;
 // No table column narrower than a quarter of a centimetre, however many
 // columns a grid has or however wide the margins are set.
 constexpr int kMinColumnWidth = 142;
+// Narrow cell margins (0.05 cm): a grid has up to fifteen columns on the
+// text width, and a number such as "0.00053" should stay on one line.
+constexpr int kCellMargin = 28;
+// Column shares: every column gets room for a few characters, and one long
+// text does not squeeze the others to nothing.
+constexpr int kMinColumnWeight = 3;
+constexpr int kMaxColumnWeight = 24;
 
 int Twips(double centimetres) {
     const double t = centimetres * 1440.0 / 2.54;
@@ -102,19 +110,57 @@ void AppendBorders(pugi::xml_node tblPr) {
     }
 }
 
+// The text width shared out by what the columns hold (their widest cell, or
+// half their widest caption line, wide characters counting two), so numbers
+// keep to one line and long captions wrap instead.
+std::vector<int> ColumnWidths(const ExportSystem& system, int columns, int textWidth) {
+    std::vector<int> weight(static_cast<size_t>(columns), kMinColumnWeight);
+    for (int r = 1; r <= system.TableRows(); ++r) {
+        const std::vector<std::string> texts = system.TableRow(r);
+        for (size_t c = 0; c < texts.size() && c < weight.size(); ++c) {
+            size_t start = 0;
+            while (start <= texts[c].size()) {
+                size_t end = texts[c].find('\n', start);
+                if (end == std::string::npos) end = texts[c].size();
+                int w = DisplayWidth(std::string_view(texts[c]).substr(start, end - start));
+                if (r == 1) w = (w + 1) / 2;  // a caption may take two lines more
+                weight[c] = std::clamp(w, weight[c], kMaxColumnWeight);
+                start = end + 1;
+            }
+        }
+    }
+    long total = 0;
+    for (int w : weight) total += w;
+    std::vector<int> widths;
+    for (int w : weight)
+        widths.push_back(std::max(kMinColumnWidth, static_cast<int>(static_cast<long>(textWidth) * w / total)));
+    return widths;
+}
+
+void AppendCellMargins(pugi::xml_node tblPr) {
+    pugi::xml_node margins = Child(tblPr, "w:tblCellMar");
+    for (auto [side, w] : {std::pair{"w:top", 0}, {"w:left", kCellMargin}, {"w:bottom", 0}, {"w:right", kCellMargin}}) {
+        pugi::xml_node m = Child(margins, side);
+        m.append_attribute("w:w") = Str(w).c_str();
+        m.append_attribute("w:type") = "dxa";
+    }
+}
+
 void AppendTable(pugi::xml_node body, const ExportSystem& system, int textWidth) {
     const int columns = std::max(1, system.TableColumns());
-    const int width = std::max(kMinColumnWidth, textWidth / columns);
+    const std::vector<int> widths = ColumnWidths(system, columns, textWidth);
+    int tableWidth = 0;
+    for (int w : widths) tableWidth += w;
     pugi::xml_node tbl = Child(body, "w:tbl");
     pugi::xml_node tblPr = Child(tbl, "w:tblPr");
     pugi::xml_node tblW = Child(tblPr, "w:tblW");
-    tblW.append_attribute("w:w") = Str(width * columns).c_str();
+    tblW.append_attribute("w:w") = Str(tableWidth).c_str();
     tblW.append_attribute("w:type") = "dxa";
     AppendBorders(tblPr);
-    pugi::xml_node layout = Child(tblPr, "w:tblLayout");
-    layout.append_attribute("w:type") = "fixed";
+    Child(tblPr, "w:tblLayout").append_attribute("w:type") = "fixed";
+    AppendCellMargins(tblPr);
     pugi::xml_node grid = Child(tbl, "w:tblGrid");
-    for (int c = 0; c < columns; ++c) Child(grid, "w:gridCol").append_attribute("w:w") = Str(width).c_str();
+    for (int w : widths) Child(grid, "w:gridCol").append_attribute("w:w") = Str(w).c_str();
 
     const int rows = system.TableRows();
     for (int r = 1; r <= rows; ++r) {
@@ -122,11 +168,12 @@ void AppendTable(pugi::xml_node body, const ExportSystem& system, int textWidth)
         std::vector<std::string> texts = system.TableRow(r);
         texts.resize(static_cast<size_t>(columns));
         pugi::xml_node tr = Child(tbl, "w:tr");
-        for (const std::string& text : texts) {
+        for (size_t c = 0; c < texts.size(); ++c) {
+            const std::string& text = texts[c];
             pugi::xml_node tc = Child(tr, "w:tc");
             pugi::xml_node tcPr = Child(tc, "w:tcPr");
             pugi::xml_node tcW = Child(tcPr, "w:tcW");
-            tcW.append_attribute("w:w") = Str(width).c_str();
+            tcW.append_attribute("w:w") = Str(widths[c]).c_str();
             tcW.append_attribute("w:type") = "dxa";
             if (caption) {
                 pugi::xml_node shd = Val(tcPr, "w:shd", "clear");
@@ -205,12 +252,7 @@ std::string StylesXml() {
     table.append_attribute("w:default") = "1";
     table.append_attribute("w:styleId") = "TableNormal";
     Val(table, "w:name", "Normal Table");
-    pugi::xml_node margins = Child(Child(table, "w:tblPr"), "w:tblCellMar");
-    for (auto [side, w] : {std::pair{"w:top", 0}, {"w:left", 108}, {"w:bottom", 0}, {"w:right", 108}}) {
-        pugi::xml_node m = Child(margins, side);
-        m.append_attribute("w:w") = Str(w).c_str();
-        m.append_attribute("w:type") = "dxa";
-    }
+    AppendCellMargins(Child(table, "w:tblPr"));
     return XmlText(doc);
 }
 

@@ -71,4 +71,12 @@ std::vector<SystemNode*> ChooseExportSystems(const Project& project, ExportSourc
     return out;
 }
 
+std::string ExportFileName(const std::string& projectPath, const std::string& suffix) {
+    if (projectPath.empty()) return kUntitled + suffix;
+    const size_t slash = projectPath.rfind('/');
+    const size_t dot = projectPath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? projectPath.substr(0, dot) : projectPath) + suffix;
+}
+
 }  // namespace vexal

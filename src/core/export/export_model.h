@@ -50,4 +50,8 @@ enum class ExportSource { PrintList, Results, Everything };
 std::vector<SystemNode*> ChooseExportSystems(const Project& project, ExportSource source,
                                              const std::vector<std::string>& names);
 
+// The name an export offers: the project's file name with `suffix` (".docx")
+// in the project's folder, or "无标题" with it while the project is unsaved.
+std::string ExportFileName(const std::string& projectPath, const std::string& suffix);
+
 }  // namespace vexal

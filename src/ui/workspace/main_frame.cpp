@@ -17,6 +17,7 @@
 #include "app/icons.h"
 #include "app/prompts.h"
 #include "app/startup.h"
+#include "print/export_commands.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -42,7 +43,6 @@ const QString kFileSuffix = QStringLiteral("vxl");
 // Commands of later work: they stand in their menus and bars, disabled.
 bool NotYetAvailable(int command) {
     switch (command) {
-        case vexal::cmd::ExportWord:
         case ids::SupplyPipeTool:
         case ids::DrainPipeTool:
         case ids::FixtureUnits:
@@ -143,6 +143,7 @@ void CMainFrame::BuildActions() {
     MakeAction(cmd::FilePrintPreview, QStringLiteral("打印预览(&V)"));
     key(MakeAction(cmd::FilePrint, QStringLiteral("打印(&P)...\tCtrl+P")), {QKeySequence(QStringLiteral("Ctrl+P"))});
     MakeAction(cmd::ExportWord, QStringLiteral("传送数据到WORD"));
+    MakeAction(kExportExcelCommand, Q(kExportExcelText));
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* a = MakeAction(ids::FileMru1 + i, QString());
         connect(a, &QAction::triggered, this, [this, i] { OnRecent(i); });
@@ -258,6 +259,14 @@ void CMainFrame::BuildActions() {
     connect(Action(cmd::FilePrintPreview), &QAction::triggered, this, [this] {
         PrintReport(this, project_, settings_.page, *treePane_, ReportOutput::Preview);
     });
+    for (auto [command, format] : {std::pair{cmd::ExportWord, ExportFormat::Word},
+                                   std::pair{kExportExcelCommand, ExportFormat::Excel}}) {
+        connect(Action(command), &QAction::triggered, this, [this, format] {
+            panes_->EndEdit();
+            ExportDocument(this, project_, settings_.page, *treePane_, format);
+            RefreshTitle();
+        });
+    }
     connect(Action(ids::NextPane), &QAction::triggered, this, [this] { FocusPane(1); });
     connect(Action(ids::PrevPane), &QAction::triggered, this, [this] { FocusPane(-1); });
 }
@@ -270,6 +279,7 @@ void CMainFrame::BuildMenus() {
     for (int c : {ids::PageSetup, cmd::FilePrintPreview, cmd::FilePrint}) file->addAction(Action(c));
     file->addSeparator();
     file->addAction(Action(cmd::ExportWord));
+    file->addAction(Action(kExportExcelCommand));
     recentMenuAnchor_ = file;
     file->addSeparator();
     for (int i = 0; i < kRecentFileCount; ++i) file->addAction(Action(ids::FileMru1 + i));
@@ -441,7 +451,9 @@ void CMainFrame::UpdateCommandUI() {
             action->setEnabled(*enabled);
             continue;
         }
-        if (auto enabled = vexal::ProjectCommandEnabled(command, project_, sel, calc)) {
+        // The spreadsheet export goes by the Word export's rule.
+        const int rule = command == kExportExcelCommand ? vexal::cmd::ExportWord : command;
+        if (auto enabled = vexal::ProjectCommandEnabled(rule, project_, sel, calc)) {
             action->setEnabled(*enabled);
             continue;
         }

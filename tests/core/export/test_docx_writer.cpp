@@ -165,11 +165,20 @@ TEST(DocxWriter, FontAndPageFromTheSettings) {
     pugi::xml_node size = doc.body.child("w:sectPr").child("w:pgSz");
     EXPECT_EQ(Attr(size, "w:w"), "11906");
     EXPECT_EQ(Attr(size, "w:h"), "16838");
-    // The first table fills the text width: 11906 - 1440 - 720 split evenly.
+    // The first table fills the text width, 11906 - 1440 - 720 twips, shared
+    // out by what the columns hold.
     pugi::xml_node tbl = doc.body.child("w:tbl");
-    const int columns = ThreeResults()[0].TableColumns();
-    EXPECT_EQ(Attr(tbl.child("w:tblGrid").child("w:gridCol"), "w:w"), std::to_string(9746 / columns));
-
+    std::vector<int> widths;
+    for (pugi::xml_node col : tbl.child("w:tblGrid").children("w:gridCol")) widths.push_back(col.attribute("w:w").as_int());
+    ASSERT_EQ(static_cast<int>(widths.size()), ThreeResults()[0].TableColumns());
+    int total = 0;
+    for (int w : widths) total += w;
+    EXPECT_LE(total, 9746);
+    EXPECT_GT(total, 9746 - static_cast<int>(widths.size()));
+    std::vector<int> cellWidths;
+    for (pugi::xml_node tc : tbl.child("w:tr").children("w:tc"))
+        cellWidths.push_back(tc.child("w:tcPr").child("w:tcW").attribute("w:w").as_int());
+    EXPECT_EQ(cellWidths, widths);
     pugi::xml_document styles;
     ASSERT_TRUE(styles.load_string(doc.parts["word/styles.xml"].c_str()));
     pugi::xml_node rPr = styles.child("w:styles").child("w:docDefaults").child("w:rPrDefault").child("w:rPr");
@@ -179,6 +188,27 @@ TEST(DocxWriter, FontAndPageFromTheSettings) {
     EXPECT_EQ(Attr(rPr.child("w:lang"), "w:eastAsia"), "zh-CN");
     for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels", "word/styles.xml"})
         EXPECT_TRUE(doc.parts.count(part)) << part;
+}
+
+TEST(DocxWriter, ColumnsShareTheWidthByWhatTheyHold) {
+    ExportSystem s;
+    s.heading = {{{"系统名称:", false}, {"x", true}}};
+    s.grid.columnCount = 4;
+    s.grid.captions = {"前编\n号", "坡度\n(MPa/m)", "管段"};
+    s.grid.rows = {vexal::test::ExportRow(1, {"1", "0.000530", "管段一二三四五六七八九十甲乙"}),
+                   vexal::test::ExportRow(2, {"12", "", ""})};
+    s.grid.lastRow = 1;
+    PageSettings page;
+    page.leftMargin = page.rightMargin = 0.0;  // the whole 11906 twips
+    Document doc;
+    Load(doc, {s}, page);
+    std::vector<int> widths;
+    for (pugi::xml_node col : doc.body.child("w:tbl").child("w:tblGrid").children("w:gridCol"))
+        widths.push_back(col.attribute("w:w").as_int());
+    // Widest texts: "12" 2 (and "前编" 4, half of it as a caption) taken as
+    // the least, 3; "0.000530" 8; fourteen wide characters 28, taken as 24
+    // so the other columns keep their room.
+    EXPECT_EQ(widths, (std::vector<int>{11906 * 3 / 35, 11906 * 8 / 35, 11906 * 24 / 35}));
 }
 
 TEST(DocxWriter, TextsTheXmlCannotCarryAreCleaned) {

@@ -134,6 +134,14 @@ TEST_F(ExportChoice, ForTheCommandLine) {
     EXPECT_TRUE(ChooseExportSystems(project_, ExportSource::Results, {"一号楼给水"}).empty());
 }
 
+TEST(ExportModel, OfferedFileName) {
+    EXPECT_EQ(ExportFileName("/home/li/项目/办公楼.vxl", ".docx"), "/home/li/项目/办公楼.docx");
+    EXPECT_EQ(ExportFileName("/home/li/项目/办公楼.VXL", ".xlsx"), "/home/li/项目/办公楼.xlsx");
+    EXPECT_EQ(ExportFileName("/home/li/a.b/办公楼", ".docx"), "/home/li/a.b/办公楼.docx");
+    EXPECT_EQ(ExportFileName("/home/li/.hidden", ".docx"), "/home/li/.hidden.docx");
+    EXPECT_EQ(ExportFileName("", ".docx"), "无标题.docx");
+}
+
 TEST(ExportText, DecimalCells) {
     struct Case {
         const char* text;
