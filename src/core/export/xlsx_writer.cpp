@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kEmptySheetName = "系统";
 constexpr lxw_color_t kCaptionFill = 0xC0C0C0;  // the Word table's caption grey
 constexpr double kColumnWidth = 12;
+constexpr double kLineHeight = 15;  // points, Excel's default row
 
 // UTF-16 units of the UTF-8 character starting with byte `lead`.
 int Utf16Units(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
@@ -65,7 +67,8 @@ public:
             format_set_text_wrap(f);
             format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
         }
-        if (centred) format_set_align(f, LXW_ALIGN_CENTER);
+        // Heading values stay beside their labels, numbers too.
+        format_set_align(f, centred ? LXW_ALIGN_CENTER : LXW_ALIGN_LEFT);
         if (decimals >= 0) format_set_num_format(f, DecimalFormat(decimals).c_str());
         it->second = f;
         return f;
@@ -107,6 +110,12 @@ lxw_error WriteSystem(Workbook& book, lxw_worksheet* ws, const ExportSystem& sys
     const lxw_row_t table = row + 1;  // an empty row between heading and table
     const int columns = system.TableColumns();
     if (columns > 0) keep(worksheet_set_column(ws, 0, static_cast<lxw_col_t>(columns - 1), kColumnWidth, nullptr));
+    // The caption row is as high as its captions have lines; a reader does
+    // not fit heights to wrapped texts by itself.
+    size_t lines = 1;
+    for (const std::string& caption : system.TableRow(1))
+        lines = std::max(lines, static_cast<size_t>(std::count(caption.begin(), caption.end(), '\n')) + 1);
+    keep(worksheet_set_row(ws, table, kLineHeight * static_cast<double>(std::min<size_t>(lines, 10)), nullptr));
     for (int r = 1; r <= system.TableRows(); ++r) {
         const std::vector<std::string> texts = system.TableRow(r);
         const CellStyle style = r == 1 ? CellStyle::Caption : CellStyle::Plain;

@@ -78,6 +78,8 @@ TEST_F(XlsxFiles, OneSheetPerSystemWithNumbersAsNumbers) {
     ASSERT_TRUE(c) << "the cell of 0.0500";
     EXPECT_STRNE(c.attribute("t").value(), "s") << "stored as a number";
     EXPECT_DOUBLE_EQ(c.child("v").text().as_double(), 0.05);
+    pugi::xml_node captions = sheet.select_node(("//row[@r='" + std::to_string(headingLines + 2) + "']").c_str()).node();
+    EXPECT_DOUBLE_EQ(captions.attribute("ht").as_double(), 30) << "two caption lines of 15 pt";
     const std::string textRow = std::to_string(headingLines + 5);
     pugi::xml_node text = sheet.select_node(("//c[@r='A" + textRow + "']").c_str()).node();
     ASSERT_TRUE(text);
