@@ -188,6 +188,13 @@ void AppendTable(pugi::xml_node body, const ExportSystem& system, int textWidth)
     Child(body, "w:p");  // Word puts the next system below an empty paragraph
 }
 
+// One system's part of the document, the same for every family: its
+// heading lines, its grid as a table, an empty paragraph.
+void ExportToWord(pugi::xml_node body, const ExportSystem& system, int textWidth) {
+    AppendHeading(body, system.heading);
+    AppendTable(body, system, textWidth);
+}
+
 void AppendSection(pugi::xml_node body, const PageSettings& page) {
     pugi::xml_node sect = Child(body, "w:sectPr");
     pugi::xml_node size = Child(sect, "w:pgSz");
@@ -210,10 +217,7 @@ std::string DocumentXml(const std::vector<ExportSystem>& systems, const PageSett
     root.append_attribute("xmlns:r") = kRelNs;
     pugi::xml_node body = Child(root, "w:body");
     const int textWidth = kPageWidth - Twips(page.leftMargin) - Twips(page.rightMargin);
-    for (const ExportSystem& system : systems) {
-        AppendHeading(body, system.heading);
-        AppendTable(body, system, textWidth);
-    }
+    for (const ExportSystem& system : systems) ExportToWord(body, system, textWidth);
     AppendSection(body, page);
     return XmlText(doc);
 }
