@@ -168,6 +168,8 @@ void AppendTable(pugi::xml_node body, const ExportSystem& system, int textWidth)
         std::vector<std::string> texts = system.TableRow(r);
         texts.resize(static_cast<size_t>(columns));
         pugi::xml_node tr = Child(tbl, "w:tr");
+        // A grid longer than a page repeats its captions, as the printed report does.
+        if (caption) Child(Child(tr, "w:trPr"), "w:tblHeader");
         for (size_t c = 0; c < texts.size(); ++c) {
             const std::string& text = texts[c];
             pugi::xml_node tc = Child(tr, "w:tc");

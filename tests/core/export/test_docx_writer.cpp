@@ -116,6 +116,8 @@ TEST(DocxWriter, TableShapeCaptionsShadingAndCentring) {
                                     tbl.child("w:tblGrid").children("w:gridCol").end());
     EXPECT_EQ(cols, s.TableColumns());
     for (size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(static_cast<bool>(rows[r].child("w:trPr").child("w:tblHeader")), r == 0)
+            << "the captions repeat on every page the table takes";
         std::vector<pugi::xml_node> cells(rows[r].children("w:tc").begin(), rows[r].children("w:tc").end());
         ASSERT_EQ(static_cast<int>(cells.size()), s.TableColumns()) << r;
         for (size_t c = 0; c < cells.size(); ++c) {
