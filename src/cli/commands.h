@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 namespace vexal {
 class Project;
 class CManageData;
+struct ExportSystem;
 }  // namespace vexal
 
 namespace vexal::cli {
@@ -23,5 +25,15 @@ int Compute(const std::vector<std::string>& args);
 int Show(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
 int PackHelp(const std::vector<std::string>& args);
+int Word(const std::vector<std::string>& args);
+int Xlsx(const std::vector<std::string>& args);
+
+// The export commands share their options; each names itself and its writer.
+struct ExportCommand {
+    const char* name;
+    const char* suffix;
+    std::function<bool(const std::string&, const std::vector<ExportSystem>&, std::string&)> write;
+};
+int Export(const std::vector<std::string>& args, const ExportCommand& command);
 
 }  // namespace vexal::cli

@@ -27,7 +27,9 @@ void Usage(std::ostream& out) {
                  "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
                  "  vexal-cli show FILE.vxl --system NAME\n"
                  "  vexal-cli report FILE.vxl -o OUT.pdf\n"
-                 "  vexal-cli pack-help HELP.chm OUT\n";
+                 "  vexal-cli pack-help HELP.chm OUT\n"
+                 "  vexal-cli word FILE.vxl -o OUT.docx [--system NAME]... [--results | --print-list]\n"
+                 "  vexal-cli xlsx FILE.vxl -o OUT.xlsx [--system NAME]... [--results | --print-list]\n";
     vexal::cli::ToolUsage(out);
 }
 
@@ -101,6 +103,10 @@ int main(int argc, char** argv) {
         return vexal::cli::Tool(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "pack-help")
         return vexal::cli::PackHelp(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "word")
+        return vexal::cli::Word(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "xlsx")
+        return vexal::cli::Xlsx(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);
     return kExitUnusable;
 }

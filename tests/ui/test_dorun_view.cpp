@@ -124,8 +124,10 @@ private slots:
         for (int c : {cmd::Rename, cmd::DeleteSystem, cmd::DeletePrintList}) QVERIFY(Enabled(f, c));
         // Printing needs the print list it now has; page setup is always there.
         for (int c : {cmd::FilePrint, cmd::FilePrintPreview, 32818}) QVERIFY(Enabled(f, c));
+        // The selected print copy can be sent to Word.
+        QVERIFY(Enabled(f, cmd::ExportWord));
         // Later work stays disabled even with a print list.
-        for (int c : {cmd::ExportWord, 57643, 32825})
+        for (int c : {57643, 32825})
             QVERIFY(!Enabled(f, c));
     }
 

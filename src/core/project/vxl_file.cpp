@@ -37,7 +37,7 @@ constexpr const char* kMsgFileCheck = "文件较验位错误!";
 constexpr const char* kMsgSystemCheck = "系统较验位错误!";
 constexpr const char* kMsgOpen = "文件打开失败!";
 constexpr const char* kMsgMemory = "内存分配错误!";
-constexpr const char* kMsgWrite = "文件写入失败!";
+constexpr const char* kMsgWrite = kMsgWriteFailed;
 constexpr const char* kMsgBlock = "系统数据格式错误!";
 
 std::string WelcomeText() { return std::string(" Welcome to ") + kMakerAddress; }

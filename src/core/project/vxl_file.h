@@ -46,6 +46,9 @@ void Unscramble(std::string& body, uint8_t key);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* reason = nullptr, bool* readOnly = nullptr);
 
+// The message of a save that did not happen; the reason and "!" follow.
+inline constexpr const char* kMsgWriteFailed = "文件写入失败!";
+
 // Temporary files of a save are named "." + the file's name + this mark + six
 // characters, in the file's folder; a later save removes ones left behind.
 inline constexpr const char* kSaveTemporaryMark = ".vexal-tmp-";

@@ -21,6 +21,7 @@
 #include "codes/code_places.h"
 #include "codes/code_tree.h"
 #include "codes/help_window.h"
+#include "print/export_commands.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -48,7 +49,6 @@ const QString kFileSuffix = QStringLiteral("vxl");
 bool NotYetAvailable(int command) {
     if (HasToolDialog(command)) return false;
     switch (command) {
-        case vexal::cmd::ExportWord:
         case ids::SupplyPipeTool:
         case ids::DrainPipeTool:
         case ids::FixtureUnits:
@@ -147,6 +147,7 @@ void CMainFrame::BuildActions() {
     MakeAction(cmd::FilePrintPreview, QStringLiteral("打印预览(&V)"));
     key(MakeAction(cmd::FilePrint, QStringLiteral("打印(&P)...\tCtrl+P")), {QKeySequence(QStringLiteral("Ctrl+P"))});
     MakeAction(cmd::ExportWord, QStringLiteral("传送数据到WORD"));
+    MakeAction(kExportExcelCommand, Q(kExportExcelText));
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* a = MakeAction(ids::FileMru1 + i, QString());
         connect(a, &QAction::triggered, this, [this, i] { OnRecent(i); });
@@ -269,6 +270,14 @@ void CMainFrame::BuildActions() {
     connect(Action(cmd::FilePrintPreview), &QAction::triggered, this, [this] {
         PrintReport(this, project_, settings_.page, *treePane_, ReportOutput::Preview);
     });
+    for (auto [command, format] : {std::pair{cmd::ExportWord, ExportFormat::Word},
+                                   std::pair{kExportExcelCommand, ExportFormat::Excel}}) {
+        connect(Action(command), &QAction::triggered, this, [this, format] {
+            panes_->EndEdit();
+            ExportDocument(this, project_, settings_.page, *treePane_, format);
+            RefreshTitle();
+        });
+    }
     connect(Action(ids::NextPane), &QAction::triggered, this, [this] { FocusPane(1); });
     connect(Action(ids::PrevPane), &QAction::triggered, this, [this] { FocusPane(-1); });
 }
@@ -281,6 +290,7 @@ void CMainFrame::BuildMenus() {
     for (int c : {ids::PageSetup, cmd::FilePrintPreview, cmd::FilePrint}) file->addAction(Action(c));
     file->addSeparator();
     file->addAction(Action(cmd::ExportWord));
+    file->addAction(Action(kExportExcelCommand));
     recentMenuAnchor_ = file;
     file->addSeparator();
     for (int i = 0; i < kRecentFileCount; ++i) file->addAction(Action(ids::FileMru1 + i));
@@ -481,7 +491,9 @@ void CMainFrame::UpdateCommandUI() {
             action->setEnabled(*enabled);
             continue;
         }
-        if (auto enabled = vexal::ProjectCommandEnabled(command, project_, sel, calc)) {
+        // The spreadsheet export goes by the Word export's rule.
+        const int rule = command == kExportExcelCommand ? vexal::cmd::ExportWord : command;
+        if (auto enabled = vexal::ProjectCommandEnabled(rule, project_, sel, calc)) {
             action->setEnabled(*enabled);
             continue;
         }

@@ -1,0 +1,334 @@
+#include "export/docx_writer.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "export/export_text.h"
+#include "project/vxl_file.h"
+#include "report/page_settings.h"
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+constexpr const char* kWordNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* kPackageRelNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr const char* kTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
+
+// A4 in twentieths of a point, as the printed report uses.
+constexpr int kPageWidth = 11906;
+constexpr int kPageHeight = 16838;
+// No table column narrower than a quarter of a centimetre, however many
+// columns a grid has or however wide the margins are set.
+constexpr int kMinColumnWidth = 142;
+// Narrow cell margins (0.05 cm): a grid has up to fifteen columns on the
+// text width, and a number such as "0.00053" should stay on one line.
+constexpr int kCellMargin = 28;
+// Column shares: every column gets room for a few characters, and one long
+// text does not squeeze the others to nothing.
+constexpr int kMinColumnWeight = 3;
+constexpr int kMaxColumnWeight = 24;
+
+int Twips(double centimetres) {
+    const double t = centimetres * 1440.0 / 2.54;
+    if (!std::isfinite(t) || t < 0) return 0;
+    return static_cast<int>(std::lround(std::min(t, 31680.0)));  // 22 inches, Word's limit
+}
+
+std::string Str(int v) { return std::to_string(v); }
+
+std::string XmlText(const pugi::xml_document& doc) {
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return out.str();
+}
+
+pugi::xml_document NewDocument() {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    decl.append_attribute("standalone") = "yes";
+    return doc;
+}
+
+pugi::xml_node Child(pugi::xml_node parent, const char* name) { return parent.append_child(name); }
+
+pugi::xml_node Val(pugi::xml_node parent, const char* name, const std::string& value) {
+    pugi::xml_node n = parent.append_child(name);
+    n.append_attribute("w:val") = value.c_str();
+    return n;
+}
+
+// Text of a run; a line break in the text (captions have them) becomes a
+// break inside the cell, not a new paragraph.
+void AppendText(pugi::xml_node run, const std::string& text) {
+    const std::string clean = XmlSafeText(text);
+    size_t start = 0;
+    while (start <= clean.size()) {
+        size_t end = clean.find('\n', start);
+        if (end == std::string::npos) end = clean.size();
+        if (start != 0) Child(run, "w:br");
+        if (end > start) {
+            pugi::xml_node t = Child(run, "w:t");
+            t.append_attribute("xml:space") = "preserve";
+            t.text().set(clean.substr(start, end - start).c_str());
+        }
+        start = end + 1;
+    }
+}
+
+void AppendRun(pugi::xml_node paragraph, const std::string& text, bool bold) {
+    if (text.empty()) return;
+    pugi::xml_node run = Child(paragraph, "w:r");
+    if (bold) {
+        pugi::xml_node rpr = Child(run, "w:rPr");
+        Child(rpr, "w:b");
+        Child(rpr, "w:bCs");
+    }
+    AppendText(run, text);
+}
+
+void AppendHeading(pugi::xml_node body, const std::vector<WordParagraph>& heading) {
+    for (const WordParagraph& line : heading) {
+        pugi::xml_node p = Child(body, "w:p");
+        for (const WordRun& run : line) AppendRun(p, run.text, run.bold);
+    }
+}
+
+void AppendBorders(pugi::xml_node tblPr) {
+    pugi::xml_node borders = Child(tblPr, "w:tblBorders");
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node b = Val(borders, side, "single");
+        b.append_attribute("w:sz") = "4";
+        b.append_attribute("w:space") = "0";
+        b.append_attribute("w:color") = "auto";
+    }
+}
+
+// The text width shared out by what the columns hold (their widest cell, or
+// half their widest caption line, wide characters counting two), so numbers
+// keep to one line and long captions wrap instead.
+std::vector<int> ColumnWidths(const ExportSystem& system, int columns, int textWidth) {
+    std::vector<int> weight(static_cast<size_t>(columns), kMinColumnWeight);
+    for (int r = 1; r <= system.TableRows(); ++r) {
+        const std::vector<std::string> texts = system.TableRow(r);
+        for (size_t c = 0; c < texts.size() && c < weight.size(); ++c) {
+            size_t start = 0;
+            while (start <= texts[c].size()) {
+                size_t end = texts[c].find('\n', start);
+                if (end == std::string::npos) end = texts[c].size();
+                int w = DisplayWidth(std::string_view(texts[c]).substr(start, end - start));
+                if (r == 1) w = (w + 1) / 2;  // a caption may take two lines more
+                weight[c] = std::clamp(w, weight[c], kMaxColumnWeight);
+                start = end + 1;
+            }
+        }
+    }
+    long total = 0;
+    for (int w : weight) total += w;
+    std::vector<int> widths;
+    for (int w : weight)
+        widths.push_back(std::max(kMinColumnWidth, static_cast<int>(static_cast<long>(textWidth) * w / total)));
+    return widths;
+}
+
+void AppendCellMargins(pugi::xml_node tblPr) {
+    pugi::xml_node margins = Child(tblPr, "w:tblCellMar");
+    for (auto [side, w] : {std::pair{"w:top", 0}, {"w:left", kCellMargin}, {"w:bottom", 0}, {"w:right", kCellMargin}}) {
+        pugi::xml_node m = Child(margins, side);
+        m.append_attribute("w:w") = Str(w).c_str();
+        m.append_attribute("w:type") = "dxa";
+    }
+}
+
+void AppendTable(pugi::xml_node body, const ExportSystem& system, int textWidth) {
+    const int columns = std::max(1, system.TableColumns());
+    const std::vector<int> widths = ColumnWidths(system, columns, textWidth);
+    int tableWidth = 0;
+    for (int w : widths) tableWidth += w;
+    pugi::xml_node tbl = Child(body, "w:tbl");
+    pugi::xml_node tblPr = Child(tbl, "w:tblPr");
+    pugi::xml_node tblW = Child(tblPr, "w:tblW");
+    tblW.append_attribute("w:w") = Str(tableWidth).c_str();
+    tblW.append_attribute("w:type") = "dxa";
+    AppendBorders(tblPr);
+    Child(tblPr, "w:tblLayout").append_attribute("w:type") = "fixed";
+    AppendCellMargins(tblPr);
+    pugi::xml_node grid = Child(tbl, "w:tblGrid");
+    for (int w : widths) Child(grid, "w:gridCol").append_attribute("w:w") = Str(w).c_str();
+
+    const int rows = system.TableRows();
+    for (int r = 1; r <= rows; ++r) {
+        const bool caption = r == 1;
+        std::vector<std::string> texts = system.TableRow(r);
+        texts.resize(static_cast<size_t>(columns));
+        pugi::xml_node tr = Child(tbl, "w:tr");
+        // A grid longer than a page repeats its captions, as the printed report does.
+        if (caption) Child(Child(tr, "w:trPr"), "w:tblHeader");
+        for (size_t c = 0; c < texts.size(); ++c) {
+            const std::string& text = texts[c];
+            pugi::xml_node tc = Child(tr, "w:tc");
+            pugi::xml_node tcPr = Child(tc, "w:tcPr");
+            pugi::xml_node tcW = Child(tcPr, "w:tcW");
+            tcW.append_attribute("w:w") = Str(widths[c]).c_str();
+            tcW.append_attribute("w:type") = "dxa";
+            if (caption) {
+                pugi::xml_node shd = Val(tcPr, "w:shd", "clear");
+                shd.append_attribute("w:color") = "auto";
+                shd.append_attribute("w:fill") = kCaptionShading;
+            }
+            pugi::xml_node p = Child(tc, "w:p");
+            Val(Child(p, "w:pPr"), "w:jc", "center");
+            AppendRun(p, text, caption);
+        }
+    }
+    Child(body, "w:p");  // Word puts the next system below an empty paragraph
+}
+
+// One system's part of the document, the same for every family: its
+// heading lines, its grid as a table, an empty paragraph.
+void ExportToWord(pugi::xml_node body, const ExportSystem& system, int textWidth) {
+    AppendHeading(body, system.heading);
+    AppendTable(body, system, textWidth);
+}
+
+void AppendSection(pugi::xml_node body, const PageSettings& page) {
+    pugi::xml_node sect = Child(body, "w:sectPr");
+    pugi::xml_node size = Child(sect, "w:pgSz");
+    size.append_attribute("w:w") = Str(kPageWidth).c_str();
+    size.append_attribute("w:h") = Str(kPageHeight).c_str();
+    pugi::xml_node mar = Child(sect, "w:pgMar");
+    mar.append_attribute("w:top") = Str(Twips(page.upMargin)).c_str();
+    mar.append_attribute("w:right") = Str(Twips(page.rightMargin)).c_str();
+    mar.append_attribute("w:bottom") = Str(Twips(page.bottomMargin)).c_str();
+    mar.append_attribute("w:left") = Str(Twips(page.leftMargin)).c_str();
+    mar.append_attribute("w:header") = Str(Twips(page.headerToTop)).c_str();
+    mar.append_attribute("w:footer") = Str(Twips(page.fooderToBottom)).c_str();
+    mar.append_attribute("w:gutter") = "0";
+}
+
+std::string DocumentXml(const std::vector<ExportSystem>& systems, const PageSettings& page) {
+    pugi::xml_document doc = NewDocument();
+    pugi::xml_node root = doc.append_child("w:document");
+    root.append_attribute("xmlns:w") = kWordNs;
+    root.append_attribute("xmlns:r") = kRelNs;
+    pugi::xml_node body = Child(root, "w:body");
+    const int textWidth = kPageWidth - Twips(page.leftMargin) - Twips(page.rightMargin);
+    for (const ExportSystem& system : systems) ExportToWord(body, system, textWidth);
+    AppendSection(body, page);
+    return XmlText(doc);
+}
+
+// 宋体 for every script, with the East Asian language set, so a reader
+// without that face still takes a Chinese one in its place.
+void AppendFont(pugi::xml_node rPr) {
+    pugi::xml_node fonts = Child(rPr, "w:rFonts");
+    for (const char* a : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
+        fonts.append_attribute(a) = kWordFontName;
+    fonts.append_attribute("w:hint") = "eastAsia";
+    Val(rPr, "w:sz", Str(kWordFontHalfPoints));
+    Val(rPr, "w:szCs", Str(kWordFontHalfPoints));
+    pugi::xml_node lang = Val(rPr, "w:lang", "en-US");
+    lang.append_attribute("w:eastAsia") = "zh-CN";
+}
+
+std::string StylesXml() {
+    pugi::xml_document doc = NewDocument();
+    pugi::xml_node root = doc.append_child("w:styles");
+    root.append_attribute("xmlns:w") = kWordNs;
+    pugi::xml_node defaults = Child(root, "w:docDefaults");
+    AppendFont(Child(Child(defaults, "w:rPrDefault"), "w:rPr"));
+    Child(Child(defaults, "w:pPrDefault"), "w:pPr");
+
+    pugi::xml_node normal = Child(root, "w:style");
+    normal.append_attribute("w:type") = "paragraph";
+    normal.append_attribute("w:default") = "1";
+    normal.append_attribute("w:styleId") = "Normal";
+    Val(normal, "w:name", "Normal");
+    Child(normal, "w:qFormat");
+    AppendFont(Child(normal, "w:rPr"));
+
+    pugi::xml_node table = Child(root, "w:style");
+    table.append_attribute("w:type") = "table";
+    table.append_attribute("w:default") = "1";
+    table.append_attribute("w:styleId") = "TableNormal";
+    Val(table, "w:name", "Normal Table");
+    AppendCellMargins(Child(table, "w:tblPr"));
+    return XmlText(doc);
+}
+
+std::string ContentTypesXml() {
+    pugi::xml_document doc = NewDocument();
+    pugi::xml_node root = doc.append_child("Types");
+    root.append_attribute("xmlns") = kTypesNs;
+    auto deflt = [&](const char* ext, const char* type) {
+        pugi::xml_node n = Child(root, "Default");
+        n.append_attribute("Extension") = ext;
+        n.append_attribute("ContentType") = type;
+    };
+    auto over = [&](const char* part, const char* type) {
+        pugi::xml_node n = Child(root, "Override");
+        n.append_attribute("PartName") = part;
+        n.append_attribute("ContentType") = type;
+    };
+    deflt("rels", "application/vnd.openxmlformats-package.relationships+xml");
+    deflt("xml", "application/xml");
+    over("/word/document.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+    over("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    return XmlText(doc);
+}
+
+std::string RelationshipsXml(const char* type, const char* target) {
+    pugi::xml_document doc = NewDocument();
+    pugi::xml_node root = doc.append_child("Relationships");
+    root.append_attribute("xmlns") = kPackageRelNs;
+    pugi::xml_node rel = Child(root, "Relationship");
+    rel.append_attribute("Id") = "rId1";
+    rel.append_attribute("Type") = type;
+    rel.append_attribute("Target") = target;
+    return XmlText(doc);
+}
+
+}  // namespace
+
+std::vector<PackagePart> DocxParts(const std::vector<ExportSystem>& systems, const PageSettings& page) {
+    return {
+        {"[Content_Types].xml", ContentTypesXml()},
+        {"_rels/.rels",
+         RelationshipsXml("http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
+                          "word/document.xml")},
+        {"word/_rels/document.xml.rels",
+         RelationshipsXml("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles",
+                          "styles.xml")},
+        {"word/document.xml", DocumentXml(systems, page)},
+        {"word/styles.xml", StylesXml()},
+    };
+}
+
+bool DocxBytes(const std::vector<ExportSystem>& systems, const PageSettings& page, std::string& bytes,
+               std::string& error) {
+    return ZipPackage(DocxParts(systems, page), bytes, error);
+}
+
+bool WriteDocxFile(const std::string& path, const std::vector<ExportSystem>& systems,
+                   const PageSettings& page, std::string& error) {
+    std::string bytes;
+    if (!DocxBytes(systems, page, bytes, error)) {
+        error = std::string(kMsgWriteFailed) + error + "!";
+        return false;
+    }
+    std::string reason;
+    if (!WriteFileAtomically(path, bytes, &reason)) {
+        error = std::string(kMsgWriteFailed) + reason + "!";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vexal

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "export/docx_writer.h"
+#include "export_fixture.h"
+#include "report/page_settings.h"
+
+using namespace vexal;
+using vexal::test::ExportData;
+using vexal::test::ExportRow;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<ExportSystem> ThreeResults() {
+    std::vector<ExportSystem> systems;
+    systems.push_back(MakeExportSystem(
+        *ExportData(142, "给水-一号楼", {ExportRow(1, {"1", "2", "2.50", "0.47", "25"}),
+                                         ExportRow(3, {"3", "4", "7.50", "0.82", "32"})})));
+    systems.push_back(MakeExportSystem(*ExportData(202, "污水-一号楼", {ExportRow(1, {"A", "B", "1.5"})})));
+    systems.push_back(MakeExportSystem(*ExportData(402, "自喷-车库", {})));
+    return systems;
+}
+
+// The body of document.xml of the package written for `systems`.
+struct Document {
+    pugi::xml_document xml;
+    pugi::xml_node body;
+    std::map<std::string, std::string> parts;
+};
+
+void Load(Document& doc, const std::vector<ExportSystem>& systems, const PageSettings& page = {}) {
+    std::string bytes, error;
+    ASSERT_TRUE(DocxBytes(systems, page, bytes, error)) << error;
+    doc.parts = vexal::test::ReadZip(bytes);
+    ASSERT_TRUE(doc.parts.count("word/document.xml"));
+    // Whitespace-only texts (the gaps between items) are kept.
+    ASSERT_TRUE(doc.xml.load_string(doc.parts["word/document.xml"].c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    doc.body = doc.xml.child("w:document").child("w:body");
+    ASSERT_TRUE(doc.body);
+}
+
+std::string ParagraphText(pugi::xml_node p) {
+    std::string text;
+    for (pugi::xml_node r : p.children("w:r"))
+        for (pugi::xml_node c : r.children()) {
+            if (std::string(c.name()) == "w:t") text += c.text().get();
+            if (std::string(c.name()) == "w:br") text += "\n";
+        }
+    return text;
+}
+
+bool Bold(pugi::xml_node run) { return run.child("w:rPr").child("w:b"); }
+
+std::string Attr(pugi::xml_node n, const char* name) { return n.attribute(name).value(); }
+
+}  // namespace
+
+TEST(DocxWriter, ThreeSystemsGiveThreeHeadingsAndTablesInOrder) {
+    const auto systems = ThreeResults();
+    Document doc;
+    Load(doc, systems);
+    // heading paragraphs, table, empty paragraph, per system; the section last.
+    std::vector<pugi::xml_node> blocks;
+    for (pugi::xml_node n : doc.body.children()) blocks.push_back(n);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_STREQ(blocks.back().name(), "w:sectPr");
+    size_t at = 0;
+    for (const ExportSystem& s : systems) {
+        for (const WordParagraph& line : s.heading) {
+            ASSERT_LT(at, blocks.size());
+            ASSERT_STREQ(blocks[at].name(), "w:p");
+            std::string expected;
+            for (const WordRun& r : line) expected += r.text;
+            EXPECT_EQ(ParagraphText(blocks[at]), expected);
+            ++at;
+        }
+        ASSERT_STREQ(blocks[at].name(), "w:tbl") << s.name;
+        EXPECT_EQ(std::distance(blocks[at].children("w:tr").begin(), blocks[at].children("w:tr").end()),
+                  s.TableRows());
+        ++at;
+        ASSERT_STREQ(blocks[at].name(), "w:p");
+        EXPECT_FALSE(blocks[at].first_child()) << "an empty paragraph after each table";
+        ++at;
+    }
+    EXPECT_EQ(at + 1, blocks.size());
+    EXPECT_EQ(ParagraphText(doc.body.child("w:p")), "系统名称:给水-一号楼");
+}
+
+TEST(DocxWriter, HeadingLabelsPlainValuesBoldItemsTwoSpacesApart) {
+    ExportSystem s;
+    s.heading = {{{"管道材质:", false}, {"PPR", true}, {"  ", false}, {"末端压力:", false}, {"0.050(MPa)", true}}};
+    s.grid.columnCount = 2;
+    s.grid.captions = {"管段"};
+    Document doc;
+    Load(doc, {s});
+    pugi::xml_node p = doc.body.child("w:p");
+    std::vector<pugi::xml_node> runs(p.children("w:r").begin(), p.children("w:r").end());
+    ASSERT_EQ(runs.size(), 5u);
+    const bool bold[] = {false, true, false, false, true};
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(Bold(runs[i]), bold[i]) << i;
+    EXPECT_EQ(ParagraphText(p), "管道材质:PPR  末端压力:0.050(MPa)");
+    EXPECT_EQ(Attr(runs[2].child("w:t"), "xml:space"), "preserve") << "the spaces are kept";
+}
+
+TEST(DocxWriter, TableShapeCaptionsShadingAndCentring) {
+    const auto systems = ThreeResults();
+    Document doc;
+    Load(doc, systems);
+    pugi::xml_node tbl = doc.body.child("w:tbl");
+    const ExportSystem& s = systems[0];
+    std::vector<pugi::xml_node> rows(tbl.children("w:tr").begin(), tbl.children("w:tr").end());
+    ASSERT_EQ(rows.size(), 4u) << "rows stored at grid rows 1 and 3";
+    const auto cols = std::distance(tbl.child("w:tblGrid").children("w:gridCol").begin(),
+                                    tbl.child("w:tblGrid").children("w:gridCol").end());
+    EXPECT_EQ(cols, s.TableColumns());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(static_cast<bool>(rows[r].child("w:trPr").child("w:tblHeader")), r == 0)
+            << "the captions repeat on every page the table takes";
+        std::vector<pugi::xml_node> cells(rows[r].children("w:tc").begin(), rows[r].children("w:tc").end());
+        ASSERT_EQ(static_cast<int>(cells.size()), s.TableColumns()) << r;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            pugi::xml_node p = cells[c].child("w:p");
+            EXPECT_EQ(Attr(p.child("w:pPr").child("w:jc"), "w:val"), "center") << r << "," << c;
+            pugi::xml_node shd = cells[c].child("w:tcPr").child("w:shd");
+            if (r == 0) {
+                EXPECT_EQ(Attr(shd, "w:fill"), "C0C0C0");
+                EXPECT_EQ(Attr(shd, "w:val"), "clear");
+                for (pugi::xml_node run : p.children("w:r")) EXPECT_TRUE(Bold(run));
+                EXPECT_EQ(ParagraphText(p), s.grid.captions[c]) << "captions keep their line breaks";
+            } else {
+                EXPECT_FALSE(shd);
+                for (pugi::xml_node run : p.children("w:r")) EXPECT_FALSE(Bold(run));
+            }
+        }
+    }
+    auto cell = [&](size_t r, size_t c) {
+        std::vector<pugi::xml_node> cells(rows[r].children("w:tc").begin(), rows[r].children("w:tc").end());
+        return ParagraphText(cells[c].child("w:p"));
+    };
+    EXPECT_EQ(cell(1, 0), "1");
+    EXPECT_EQ(cell(1, 2), "2.50");
+    for (int c = 0; c < s.TableColumns(); ++c) EXPECT_EQ(cell(2, static_cast<size_t>(c)), "") << "grid row 2";
+    EXPECT_EQ(cell(3, 4), "32");
+    EXPECT_NE(s.grid.captions[0].find('\n'), std::string::npos) << "the fixture has a two-line caption";
+
+    // The system without rows: its captions and one empty row.
+    pugi::xml_node last = doc.body.last_child().previous_sibling().previous_sibling();
+    ASSERT_STREQ(last.name(), "w:tbl");
+    EXPECT_EQ(std::distance(last.children("w:tr").begin(), last.children("w:tr").end()), 2);
+}
+
+TEST(DocxWriter, FontAndPageFromTheSettings) {
+    PageSettings page;
+    page.leftMargin = 2.54;   // one inch: 1440 twips
+    page.rightMargin = 1.27;  // 720
+    page.upMargin = 2.0;      // 2 * 1440 / 2.54 = 1133.86 -> 1134
+    page.bottomMargin = 3.0;  // 1700.79 -> 1701
+    Document doc;
+    Load(doc, ThreeResults(), page);
+    pugi::xml_node mar = doc.body.child("w:sectPr").child("w:pgMar");
+    EXPECT_EQ(Attr(mar, "w:left"), "1440");
+    EXPECT_EQ(Attr(mar, "w:right"), "720");
+    EXPECT_EQ(Attr(mar, "w:top"), "1134");
+    EXPECT_EQ(Attr(mar, "w:bottom"), "1701");
+    pugi::xml_node size = doc.body.child("w:sectPr").child("w:pgSz");
+    EXPECT_EQ(Attr(size, "w:w"), "11906");
+    EXPECT_EQ(Attr(size, "w:h"), "16838");
+    // The first table fills the text width, 11906 - 1440 - 720 twips, shared
+    // out by what the columns hold.
+    pugi::xml_node tbl = doc.body.child("w:tbl");
+    std::vector<int> widths;
+    for (pugi::xml_node col : tbl.child("w:tblGrid").children("w:gridCol")) widths.push_back(col.attribute("w:w").as_int());
+    ASSERT_EQ(static_cast<int>(widths.size()), ThreeResults()[0].TableColumns());
+    int total = 0;
+    for (int w : widths) total += w;
+    EXPECT_LE(total, 9746);
+    EXPECT_GT(total, 9746 - static_cast<int>(widths.size()));
+    std::vector<int> cellWidths;
+    for (pugi::xml_node tc : tbl.child("w:tr").children("w:tc"))
+        cellWidths.push_back(tc.child("w:tcPr").child("w:tcW").attribute("w:w").as_int());
+    EXPECT_EQ(cellWidths, widths);
+    pugi::xml_document styles;
+    ASSERT_TRUE(styles.load_string(doc.parts["word/styles.xml"].c_str()));
+    pugi::xml_node rPr = styles.child("w:styles").child("w:docDefaults").child("w:rPrDefault").child("w:rPr");
+    EXPECT_EQ(Attr(rPr.child("w:rFonts"), "w:eastAsia"), "宋体");
+    EXPECT_EQ(Attr(rPr.child("w:rFonts"), "w:ascii"), "宋体");
+    EXPECT_EQ(Attr(rPr.child("w:sz"), "w:val"), "18") << "9 pt in half points";
+    EXPECT_EQ(Attr(rPr.child("w:lang"), "w:eastAsia"), "zh-CN");
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels", "word/styles.xml"})
+        EXPECT_TRUE(doc.parts.count(part)) << part;
+}
+
+TEST(DocxWriter, ColumnsShareTheWidthByWhatTheyHold) {
+    ExportSystem s;
+    s.heading = {{{"系统名称:", false}, {"x", true}}};
+    s.grid.columnCount = 4;
+    s.grid.captions = {"前编\n号", "坡度\n(MPa/m)", "管段"};
+    s.grid.rows = {vexal::test::ExportRow(1, {"1", "0.000530", "管段一二三四五六七八九十甲乙"}),
+                   vexal::test::ExportRow(2, {"12", "", ""})};
+    s.grid.lastRow = 1;
+    PageSettings page;
+    page.leftMargin = page.rightMargin = 0.0;  // the whole 11906 twips
+    Document doc;
+    Load(doc, {s}, page);
+    std::vector<int> widths;
+    for (pugi::xml_node col : doc.body.child("w:tbl").child("w:tblGrid").children("w:gridCol"))
+        widths.push_back(col.attribute("w:w").as_int());
+    // Widest texts: "12" 2 (and "前编" 4, half of it as a caption) taken as
+    // the least, 3; "0.000530" 8; fourteen wide characters 28, taken as 24
+    // so the other columns keep their room.
+    EXPECT_EQ(widths, (std::vector<int>{11906 * 3 / 35, 11906 * 8 / 35, 11906 * 24 / 35}));
+}
+
+TEST(DocxWriter, TextsTheXmlCannotCarryAreCleaned) {
+    ExportSystem s;
+    s.heading = {{{"系统名称:", false}, {std::string("a\x01<b>&\"c\"", 10), true}}};
+    s.grid.columnCount = 2;
+    s.grid.captions = {"x"};
+    Document doc;
+    Load(doc, {s});
+    EXPECT_EQ(ParagraphText(doc.body.child("w:p")), "系统名称:a<b>&\"c\"");
+}
+
+class DocxFiles : public vexal::test::ExportFolder {};
+
+TEST_F(DocxFiles, WrittenWholeOrNotAtAll) {
+    const auto systems = ThreeResults();
+    std::string error;
+    const fs::path target = dir_ / "out.docx";
+    ASSERT_TRUE(WriteDocxFile(target.string(), systems, PageSettings{}, error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(DocxBytes(systems, PageSettings{}, bytes, error));
+    EXPECT_EQ(vexal::test::ReadZip(Slurp(target)).at("word/document.xml"),
+              vexal::test::ReadZip(bytes).at("word/document.xml"));
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.docx"}) << "no temporary file stays";
+
+    EXPECT_FALSE(WriteDocxFile((dir_ / "no-such-folder" / "x.docx").string(), systems, PageSettings{}, error));
+    EXPECT_EQ(error, "文件写入失败!文件夹不存在!");
+    EXPECT_FALSE(WriteDocxFile((target / "x.docx").string(), systems, PageSettings{}, error))
+        << "a file stands where the folder should be";
+
+    // A read-only file is not replaced, even where the folder allows it.
+    const std::string old = Slurp(target);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(WriteDocxFile(target.string(), {}, PageSettings{}, error));
+    EXPECT_EQ(error, "文件写入失败!文件是只读的!");
+    EXPECT_EQ(Slurp(target), old);
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.docx"});
+}
+
+TEST_F(DocxFiles, AFolderThatCannotBeWrittenGetsTheMessageAndNoFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder (the cli test drops privileges)";
+    const fs::path folder = dir_ / "locked";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    EXPECT_FALSE(WriteDocxFile((folder / "x.docx").string(), ThreeResults(), PageSettings{}, error));
+    EXPECT_EQ(error, "文件写入失败!没有写入权限!");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(Entries(folder).empty());
+}
