@@ -23,12 +23,12 @@ vexal::RowList CombRows(const char* area, const char* mainLength) {
                    bool branch, bool sideTee) {
         vexal::SegmentRow r;
         r.row = row++;
-        r.cells[1] = front;
-        r.cells[2] = back;
-        r.cells[3] = length;
-        r.cells[4] = nozzleArea;
-        if (branch) r.cells[5] = "1";
-        if (sideTee) r.cells[7] = "1";
+        r.cells.Set(1, front);
+        r.cells.Set(2, back);
+        r.cells.Set(3, length);
+        r.cells.Set(4, nozzleArea);
+        if (branch) r.cells.Set(5, "1");
+        if (sideTee) r.cells.Set(7, "1");
         rows.push_back(std::move(r));
     };
     auto mainNode = [](int k) { return k == kMain ? std::string("S") : vexal::Format("M%d", k); };

@@ -110,18 +110,18 @@ inline void DrencherCells(Rng& rng, bool end, SegmentRow& r) {
 // Outdoor networks in their detailed modes. Sewage: length, ground level,
 // the row's population, now and then a concentrated flow.
 inline void OutdoorSewageCells(Rng& rng, bool, SegmentRow& r) {
-    r.cells[3] = OneDecimal(rng, 150, 600);
-    r.cells[4] = OneDecimal(rng, 90, 110);
-    r.cells[5] = OneDecimal(rng, 50, 500);
-    if (Chance(rng, 10)) r.cells[6] = OneDecimal(rng, 1, 20);
+    r.cells.Set(3, OneDecimal(rng, 150, 600));
+    r.cells.Set(4, OneDecimal(rng, 90, 110));
+    r.cells.Set(5, OneDecimal(rng, 50, 500));
+    if (Chance(rng, 10)) r.cells.Set(6, OneDecimal(rng, 1, 20));
 }
 
 // Storm: length, ground level, the row's catchment area, now and then its own ψ.
 inline void OutdoorStormCells(Rng& rng, bool, SegmentRow& r) {
-    r.cells[3] = OneDecimal(rng, 150, 600);
-    r.cells[4] = OneDecimal(rng, 90, 110);
-    r.cells[5] = OneDecimal(rng, 200, 2000);
-    if (Chance(rng, 20)) r.cells[6] = OneDecimal(rng, 3, 9);
+    r.cells.Set(3, OneDecimal(rng, 150, 600));
+    r.cells.Set(4, OneDecimal(rng, 90, 110));
+    r.cells.Set(5, OneDecimal(rng, 200, 2000));
+    if (Chance(rng, 20)) r.cells.Set(6, OneDecimal(rng, 3, 9));
 }
 
 }  // namespace vexal::test

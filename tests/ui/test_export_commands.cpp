@@ -30,7 +30,7 @@ vexal::SegmentRow Row(int number, std::initializer_list<const char*> cells) {
     vexal::SegmentRow r;
     r.row = number;
     int c = 1;
-    for (const char* t : cells) r.cells[static_cast<size_t>(c++)] = t;
+    for (const char* t : cells) r.cells.Set(static_cast<size_t>(c++), t);
     return r;
 }
 

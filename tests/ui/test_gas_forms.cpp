@@ -26,7 +26,7 @@ vexal::SegmentRow Row(int row, std::initializer_list<const char*> cells) {
     vexal::SegmentRow r;
     r.row = row;
     size_t c = 1;
-    for (const char* text : cells) r.cells[c++] = text;
+    for (const char* text : cells) r.cells.Set(c++, text);
     return r;
 }
 

@@ -26,24 +26,24 @@ bool PrepareNozzleCompute(CManageData& data, bool listsInRange, CPipeCatalogue& 
 }
 
 void FormatNozzleFlowCells(const NozzleValues& v, SegmentRow& r) {
-    r.cells[3] = Format("%0.2f", v.q);
-    if (v.isAdjusted) r.cells[4] = Format("%0.2f", v.adjusted);
-    r.cells[5] = Format("%d", v.dn);
-    r.cells[6] = Format("%0.2f", v.v);
-    r.cells[7] = Format("%0.5f", v.i);
-    r.cells[8] = Format("%0.2f", v.length);
+    r.cells.Set(3, Format("%0.2f", v.q));
+    if (v.isAdjusted) r.cells.Set(4, Format("%0.2f", v.adjusted));
+    r.cells.Set(5, Format("%d", v.dn));
+    r.cells.Set(6, Format("%0.2f", v.v));
+    r.cells.Set(7, Format("%0.5f", v.i));
+    r.cells.Set(8, Format("%0.2f", v.length));
 }
 
 void FormatPlainNozzleRow(const NozzleValues& v, bool outletColumn, SegmentRow& r) {
     FormatNozzleFlowCells(v, r);
-    r.cells[9] = Format("%0.2f", v.fittings);
-    r.cells[10] = Format("%0.2f", v.calcLength);
-    r.cells[11] = Format("%0.4f", v.loss);
-    if (v.h != 0) r.cells[12] = Format("%0.2f", v.h);
+    r.cells.Set(9, Format("%0.2f", v.fittings));
+    r.cells.Set(10, Format("%0.2f", v.calcLength));
+    r.cells.Set(11, Format("%0.4f", v.loss));
+    if (v.h != 0) r.cells.Set(12, Format("%0.2f", v.h));
     size_t c = 13;
-    if (outletColumn) r.cells[c++] = Format("%0.1f", v.outlet);
-    r.cells[c++] = Format("%0.4f", v.front);
-    r.cells[c] = Format("%0.4f", v.back);
+    if (outletColumn) r.cells.Set(c++, Format("%0.1f", v.outlet));
+    r.cells.Set(c++, Format("%0.4f", v.front));
+    r.cells.Set(c, Format("%0.4f", v.back));
 }
 
 std::vector<ReportLine> HeadingLines(const Heading& heading) {

@@ -24,7 +24,7 @@ inline SegmentRow ExportRow(int number, std::initializer_list<const char*> cells
     SegmentRow r;
     r.row = number;
     int c = 1;
-    for (const char* text : cells) r.cells[static_cast<size_t>(c++)] = text;
+    for (const char* text : cells) r.cells.Set(static_cast<size_t>(c++), text);
     return r;
 }
 

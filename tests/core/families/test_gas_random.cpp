@@ -17,9 +17,9 @@ using test::Rng;
 // A nozzle of `low`..`high` mm² at the far end of each run, pipes of 1 to 4 m.
 test::CellFiller GasCells(int low, int high) {
     return [low, high](Rng& rng, bool end, SegmentRow& r) {
-        r.cells[3] = test::OneDecimal(rng, 10, 40);
-        if (end) r.cells[4] = Format("%d", std::uniform_int_distribution<int>(low, high)(rng));
-        if (test::Chance(rng, 30)) r.cells[5] = "1";
+        r.cells.Set(3, test::OneDecimal(rng, 10, 40));
+        if (end) r.cells.Set(4, Format("%d", std::uniform_int_distribution<int>(low, high)(rng)));
+        if (test::Chance(rng, 30)) r.cells.Set(5, "1");
     };
 }
 
@@ -47,9 +47,9 @@ TEST(GasRandomNetworks, ComputeOrStopWithAMessage) {
         }
         ++computed;
         std::map<std::pair<std::string, std::string>, int> in, out;
-        for (const SegmentRow& r : d->m_inputRows) ++in[{r.cells[1], r.cells[2]}];
+        for (const SegmentRow& r : d->m_inputRows) ++in[{std::string(r.cells[1]), std::string(r.cells[2])}];
         for (const SegmentRow& r : d->m_resultRows) {
-            ++out[{r.cells[1], r.cells[2]}];
+            ++out[{std::string(r.cells[1]), std::string(r.cells[2])}];
             for (int c = 3; c < SegmentRow::kMaxColumns; ++c) {
                 const std::string up = UpperAscii(r.cells[static_cast<size_t>(c)]);
                 EXPECT_EQ(up.find("NAN"), std::string::npos);

@@ -34,20 +34,20 @@ void CheckRandomNetworks(const CellFiller& cells, Layout at) {
         ASSERT_TRUE(d.Compute(error)) << error;
         ++computed;
         ASSERT_EQ(d.m_resultRows.size(), d.m_inputRows.size());
-        std::map<std::string, const SegmentRow*> byFront;
+        std::map<std::string, const SegmentRow*, std::less<>> byFront;
         for (const SegmentRow& r : d.m_resultRows) {
-            byFront[r.cells[1]] = &r;
+            byFront[std::string(r.cells[1])] = &r;
             for (size_t c = 1; c < SegmentRow::kMaxColumns; ++c) {
-                const std::string& t = r.cells[c];
+                const std::string_view t = r.cells[c];
                 EXPECT_TRUE(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && t != "-1")
                     << "row " << r.row << " column " << c << ": " << t;
             }
         }
         // Crowns: front invert depth − DN = deepest back crown of the incoming sewers.
-        std::map<std::string, double> deepest;
+        std::map<std::string, double, std::less<>> deepest;
         for (const SegmentRow& r : d.m_resultRows) {
             const double crown = Cell(r, at.groundFront + 5) - ReadInt(r.cells[at.dn]) / 1000.0;
-            auto [it, fresh] = deepest.try_emplace(r.cells[2], crown);
+            auto [it, fresh] = deepest.try_emplace(std::string(r.cells[2]), crown);
             if (!fresh && crown > it->second) it->second = crown;
         }
         for (const SegmentRow& r : d.m_resultRows) {

@@ -284,7 +284,7 @@ TEST(SWWCompute, RowChecks) {
         auto d = MakeSystem({}, c.mode, 0);
         SegmentRow r;
         r.row = 1;
-        for (size_t k = 0; k < c.cells.size(); ++k) r.cells[k + 1] = c.cells[k];
+        for (size_t k = 0; k < c.cells.size(); ++k) r.cells.Set(k + 1, c.cells[k]);
         d->m_inputRows.push_back(r);
         EXPECT_EQ(RunCompute(*d), c.error) << c.cells[2] << " " << c.cells[3];
         EXPECT_TRUE(d->m_resultRows.empty());

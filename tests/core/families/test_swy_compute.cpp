@@ -281,7 +281,7 @@ TEST(SWYCompute, LevelsOnlyModeAndRowChecks) {
         auto s = MakeSystem({}, c.mode);
         SegmentRow r;
         r.row = 1;
-        for (size_t k = 0; k < c.cells.size(); ++k) r.cells[k + 1] = c.cells[k];
+        for (size_t k = 0; k < c.cells.size(); ++k) r.cells.Set(k + 1, c.cells[k]);
         s->m_inputRows.push_back(r);
         EXPECT_EQ(RunCompute(*s), c.error);
         EXPECT_TRUE(s->m_resultRows.empty());

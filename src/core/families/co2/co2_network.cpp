@@ -248,19 +248,19 @@ double Network::RootFlow() const {
 RowList Network::ResultRows() const {
     return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
         const Values& v = node.v;
-        r.cells[3] = Format("%0.2f", v.flow);
-        if (v.q != 0) r.cells[4] = Format("%0.2f", v.q);
-        if (v.pipe.area != 0) r.cells[5] = Format("%0.2f", v.pipe.area);
-        r.cells[6] = Format("%0.2f", v.pipe.length);
-        r.cells[7] = Format("%0.2f", v.calcLength);
-        r.cells[8] = Format("%d", v.dn);
-        if (v.pipe.h != 0) r.cells[9] = Format("%0.2f", v.pipe.h);
-        r.cells[10] = Format("%0.3f", v.front);
-        r.cells[11] = Format("%0.3f", v.back);
-        r.cells[12] = Format("%0.3f", v.frontY);
-        r.cells[13] = Format("%0.3f", v.backY);
-        r.cells[14] = Format("%0.3f", v.frontZ);
-        r.cells[15] = Format("%0.3f", v.backZ);
+        r.cells.Set(3, Format("%0.2f", v.flow));
+        if (v.q != 0) r.cells.Set(4, Format("%0.2f", v.q));
+        if (v.pipe.area != 0) r.cells.Set(5, Format("%0.2f", v.pipe.area));
+        r.cells.Set(6, Format("%0.2f", v.pipe.length));
+        r.cells.Set(7, Format("%0.2f", v.calcLength));
+        r.cells.Set(8, Format("%d", v.dn));
+        if (v.pipe.h != 0) r.cells.Set(9, Format("%0.2f", v.pipe.h));
+        r.cells.Set(10, Format("%0.3f", v.front));
+        r.cells.Set(11, Format("%0.3f", v.back));
+        r.cells.Set(12, Format("%0.3f", v.frontY));
+        r.cells.Set(13, Format("%0.3f", v.backY));
+        r.cells.Set(14, Format("%0.3f", v.frontZ));
+        r.cells.Set(15, Format("%0.3f", v.backZ));
     });
 }
 

@@ -273,20 +273,20 @@ void Network::KeepChosenSizes() {
 RowList Network::ResultRows() const {
     return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
         const Values& v = node.v;
-        r.cells[3] = Format("%0.2f", v.flow);
+        r.cells.Set(3, Format("%0.2f", v.flow));
         if (v.pipe.area != 0) {
-            r.cells[4] = Format("%0.2f", v.q);
-            r.cells[5] = Format("%0.2f", v.pipe.area);
+            r.cells.Set(4, Format("%0.2f", v.q));
+            r.cells.Set(5, Format("%0.2f", v.pipe.area));
         }
-        r.cells[6] = Format("%0.2f", v.pipe.length);
-        r.cells[7] = Format("%0.2f", v.calcLength);
-        r.cells[8] = Format("%d", v.dn);
-        r.cells[9] = Format("%0.4f", v.volume);
-        r.cells[10] = Format("%0.5f", v.unitDrop);
-        r.cells[11] = Format("%0.4f", v.drop);
-        if (v.pipe.h != 0) r.cells[12] = Format("%0.2f", v.pipe.h);
-        r.cells[13] = Format("%0.3f", v.front);
-        r.cells[14] = Format("%0.3f", v.back);
+        r.cells.Set(6, Format("%0.2f", v.pipe.length));
+        r.cells.Set(7, Format("%0.2f", v.calcLength));
+        r.cells.Set(8, Format("%d", v.dn));
+        r.cells.Set(9, Format("%0.4f", v.volume));
+        r.cells.Set(10, Format("%0.5f", v.unitDrop));
+        r.cells.Set(11, Format("%0.4f", v.drop));
+        if (v.pipe.h != 0) r.cells.Set(12, Format("%0.2f", v.pipe.h));
+        r.cells.Set(13, Format("%0.3f", v.front));
+        r.cells.Set(14, Format("%0.3f", v.back));
     });
 }
 

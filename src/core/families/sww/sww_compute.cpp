@@ -252,31 +252,31 @@ bool CSWWManageData::Compute(std::string& error) {
     m_resultRows = net.ResultRows(net.ListChains(), [byFlow](const auto& node, SegmentRow& r) {
         const SWWValues& v = node.v;
         const SewerLevels& lv = v.lv;
-        r.cells[3] = Format("%0.2f", lv.length);
+        r.cells.Set(3, Format("%0.2f", lv.length));
         if (!byFlow) {
-            r.cells[4] = Format("%d", lv.dn);
-            r.cells[5] = Format("%0.4f", lv.slope);
-            r.cells[6] = Format("%0.3f", lv.fall);
-            if (lv.drop != 0) r.cells[7] = Format("%0.3f", lv.drop);
+            r.cells.Set(4, Format("%d", lv.dn));
+            r.cells.Set(5, Format("%0.4f", lv.slope));
+            r.cells.Set(6, Format("%0.3f", lv.fall));
+            if (lv.drop != 0) r.cells.Set(7, Format("%0.3f", lv.drop));
             const double levels[] = {lv.groundFront, lv.groundBack, lv.invertFront,
                                      lv.invertBack,  lv.depthFront, lv.depthBack};
-            for (size_t k = 0; k < 6; ++k) r.cells[8 + k] = Format("%0.3f", levels[k]);
+            for (size_t k = 0; k < 6; ++k) r.cells.Set(8 + k, Format("%0.3f", levels[k]));
             return;
         }
-        r.cells[4] = Format("%0.1f", v.scale);
-        r.cells[5] = Format("%0.1f", v.totalScale);
-        if (v.flowComputed) r.cells[6] = Format("%0.2f", v.q);
+        r.cells.Set(4, Format("%0.1f", v.scale));
+        r.cells.Set(5, Format("%0.1f", v.totalScale));
+        if (v.flowComputed) r.cells.Set(6, Format("%0.2f", v.q));
         if (v.ok) {
-            r.cells[7] = Format("%d", lv.dn);
-            r.cells[8] = Format("%0.2f", v.velocity);
-            r.cells[9] = Format("%0.3f", v.fill);
+            r.cells.Set(7, Format("%d", lv.dn));
+            r.cells.Set(8, Format("%0.2f", v.velocity));
+            r.cells.Set(9, Format("%0.3f", v.fill));
         }
-        r.cells[10] = Format("%0.4f", lv.slope);
-        r.cells[11] = Format("%0.2f", lv.fall);
-        if (lv.drop != 0) r.cells[12] = Format("%0.2f", lv.drop);
+        r.cells.Set(10, Format("%0.4f", lv.slope));
+        r.cells.Set(11, Format("%0.2f", lv.fall));
+        if (lv.drop != 0) r.cells.Set(12, Format("%0.2f", lv.drop));
         const double levels[] = {lv.groundFront, lv.groundBack, lv.invertFront,
                                  lv.invertBack,  lv.depthFront, lv.depthBack};
-        for (size_t k = 0; k < 6; ++k) r.cells[13 + k] = Format("%0.2f", levels[k]);
+        for (size_t k = 0; k < 6; ++k) r.cells.Set(13 + k, Format("%0.2f", levels[k]));
     });
     m_strWarning = std::move(kind.warning);
     return true;

@@ -331,35 +331,35 @@ bool CSWYManageData::Compute(std::string& error) {
         const SewerLevels& lv = v.lv;
         const double levels[] = {lv.groundFront, lv.groundBack, lv.invertFront,
                                  lv.invertBack,  lv.depthFront, lv.depthBack};
-        r.cells[3] = Format("%0.2f", lv.length);
+        r.cells.Set(3, Format("%0.2f", lv.length));
         if (mode == kLevelsOnly) {
-            r.cells[4] = Format("%d", lv.dn);
-            r.cells[5] = Format("%0.4f", lv.slope);
-            r.cells[6] = Format("%0.3f", lv.fall);
-            if (lv.drop != 0) r.cells[7] = Format("%0.3f", lv.drop);
-            for (size_t k = 0; k < 6; ++k) r.cells[8 + k] = Format("%0.3f", levels[k]);
+            r.cells.Set(4, Format("%d", lv.dn));
+            r.cells.Set(5, Format("%0.4f", lv.slope));
+            r.cells.Set(6, Format("%0.3f", lv.fall));
+            if (lv.drop != 0) r.cells.Set(7, Format("%0.3f", lv.drop));
+            for (size_t k = 0; k < 6; ++k) r.cells.Set(8 + k, Format("%0.3f", levels[k]));
             return;
         }
         size_t c = 4;
-        r.cells[c++] = Format("%0.1f", v.area);
-        r.cells[c++] = Format("%0.1f", v.totalArea);
-        if (mode == kDetailed) r.cells[c++] = Format("%0.2f", v.psi);
+        r.cells.Set(c++, Format("%0.1f", v.area));
+        r.cells.Set(c++, Format("%0.1f", v.totalArea));
+        if (mode == kDetailed) r.cells.Set(c++, Format("%0.2f", v.psi));
         if (v.ok) {
             const double times[] = {v.t1, v.t2, v.t, v.intensity, v.q};
-            for (size_t k = 0; k < 5; ++k) r.cells[c + k] = Format("%0.2f", times[k]);
+            for (size_t k = 0; k < 5; ++k) r.cells.Set(c + k, Format("%0.2f", times[k]));
         }
         c += 5;
-        r.cells[c++] = Format("%d", lv.dn);
+        r.cells.Set(c++, Format("%d", lv.dn));
         if (v.ok) {
-            r.cells[c] = Format("%0.2f", v.velocity);
-            r.cells[c + 1] = Format(mode == kDetailed ? "%0.2f" : "%0.3f", v.fill);
+            r.cells.Set(c, Format("%0.2f", v.velocity));
+            r.cells.Set(c + 1, Format(mode == kDetailed ? "%0.2f" : "%0.3f", v.fill));
         }
         c += 2;
-        r.cells[c++] = Format("%0.4f", lv.slope);
-        r.cells[c++] = Format("%0.2f", lv.fall);
-        if (lv.drop != 0) r.cells[c] = Format("%0.2f", lv.drop);
+        r.cells.Set(c++, Format("%0.4f", lv.slope));
+        r.cells.Set(c++, Format("%0.2f", lv.fall));
+        if (lv.drop != 0) r.cells.Set(c, Format("%0.2f", lv.drop));
         ++c;
-        for (size_t k = 0; k < 6; ++k) r.cells[c + k] = Format("%0.2f", levels[k]);
+        for (size_t k = 0; k < 6; ++k) r.cells.Set(c + k, Format("%0.2f", levels[k]));
     });
     m_strWarning = std::move(kind.warning);
     return true;
