@@ -162,7 +162,8 @@ TEST(GridLayout, DataRowsReachTheLastStoredRow) {
         {200, rows({300, 12}), 300},
         {10, rows({11}), 11},
         {200, rows({2000}), 2000},
-        {200, rows({2500}), kMaxGridRows},
+        {200, rows({2500}), 2500},  // results of a full grid
+        {200, rows({5000}), SegmentRow::kMaxResultRowNumber},
         {2000, rows({5}), 2000},
     };
     for (const auto& c : cases) EXPECT_EQ(GridDataRows(c.setting, c.rows), c.expected) << c.setting;

@@ -15,7 +15,7 @@ int GridDataColumnWidth(int paneWidth, int columns, int minWidth) {
 int GridDataRows(int rowNumber, const RowList& rows) {
     int last = 0;
     for (const SegmentRow& r : rows) last = std::max(last, r.row);
-    return std::max(rowNumber, std::min(last, kMaxGridRows));
+    return std::max(rowNumber, std::min(last, SegmentRow::kMaxResultRowNumber));
 }
 
 std::string RowNumberText(int row) { return Format("%3d", row); }
