@@ -17,6 +17,8 @@
 #include "app/icons.h"
 #include "app/prompts.h"
 #include "app/startup.h"
+#include "fixtures/fixture_unit_dlg.h"
+#include "fixtures/simple_flow_dlg.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -45,9 +47,7 @@ bool NotYetAvailable(int command) {
         case vexal::cmd::ExportWord:
         case ids::SupplyPipeTool:
         case ids::DrainPipeTool:
-        case ids::FixtureUnits:
         case ids::OrificeTool:
-        case ids::SimpleFlowTool:
         case ids::HelpFinder:
         case ids::Help:
         case ids::ContextHelp:
@@ -411,6 +411,9 @@ void CMainFrame::BuildPanes() {
     });
     connect(treePane_, &CDorunView::LowerPaneWanted, this, &CMainFrame::SetLowerPaneShown);
     connect(&gridPane_->Grid(), &CSegmentGrid::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    gridPane_->Grid().SetFixtureUnitEntry([](CSegmentGrid& grid, const QModelIndex&) { RunFixtureUnitEntry(grid); });
+    connect(Action(ids::FixtureUnits), &QAction::triggered, this, [this] { RunFixtureUnitEntry(gridPane_->Grid()); });
+    connect(Action(ids::SimpleFlowTool), &QAction::triggered, this, [this] { RunSimpleFlow(this); });
 }
 
 bool CMainFrame::LowerPaneShown() const { return !gridPane_->isHidden(); }
