@@ -12,6 +12,7 @@
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "project/vxl_file.h"
+#include "tool_commands.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void Usage(std::ostream& out) {
                  "  vexal-cli make IN.json OUT.vxl\n"
                  "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
                  "  vexal-cli show FILE.vxl --system NAME\n"
-                 "  vexal-cli report FILE.vxl -o OUT.pdf\n"
-                 "  vexal-cli tool units|flow|kh [KEY=VALUE]...\n";
+                 "  vexal-cli report FILE.vxl -o OUT.pdf\n";
+    vexal::cli::ToolUsage(out);
 }
 
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
@@ -95,12 +96,8 @@ int main(int argc, char** argv) {
         return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "report")
         return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (args.size() >= 2 && args[0] == "tool") {
-        const std::vector<std::string> rest(args.begin() + 2, args.end());
-        if (args[1] == "units") return vexal::cli::ToolFixtureUnits(rest);
-        if (args[1] == "flow") return vexal::cli::ToolSimpleFlow(rest);
-        if (args[1] == "kh") return vexal::cli::ToolHotWaterKh(rest);
-    }
+    if (!args.empty() && args[0] == "tool")
+        return vexal::cli::Tool(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);
     return kExitUnusable;
 }

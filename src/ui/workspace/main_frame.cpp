@@ -22,6 +22,7 @@
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
+#include "tools/tool_menu.h"
 #include "workspace/command_ids.h"
 #include "workspace/commands.h"
 #include "workspace/dorun_view.h"
@@ -43,6 +44,7 @@ const QString kFileSuffix = QStringLiteral("vxl");
 
 // Commands of later work: they stand in their menus and bars, disabled.
 bool NotYetAvailable(int command) {
+    if (HasToolDialog(command)) return false;
     switch (command) {
         case vexal::cmd::ExportWord:
         case ids::SupplyPipeTool:
@@ -249,6 +251,10 @@ void CMainFrame::BuildActions() {
     connect(Action(ids::FileSaveAs), &QAction::triggered, this, [this] { SaveAs(); });
     connect(Action(ids::AppExit), &QAction::triggered, this, &QWidget::close);
     connect(Action(ids::InterfaceSet), &QAction::triggered, this, &CMainFrame::OnInterfaceSet);
+    for (int c : {ids::SupplyPipeTool, ids::DrainPipeTool, ids::FixtureUnits, ids::OrificeTool,
+                  ids::SimpleFlowTool})
+        if (HasToolDialog(c))
+            connect(Action(c), &QAction::triggered, this, [this, c] { RunToolDialog(c, this); });
     connect(Action(ids::AppAbout), &QAction::triggered, this, &CMainFrame::OnAbout);
     connect(Action(ids::PageSetup), &QAction::triggered, this,
             [this] { RunPageSetup(this, settings_.page); });
