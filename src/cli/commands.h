@@ -23,9 +23,4 @@ int Compute(const std::vector<std::string>& args);
 int Show(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
 
-// tool units|flow|kh [KEY=VALUE]...
-int ToolFixtureUnits(const std::vector<std::string>& args);
-int ToolSimpleFlow(const std::vector<std::string>& args);
-int ToolHotWaterKh(const std::vector<std::string>& args);
-
 }  // namespace vexal::cli

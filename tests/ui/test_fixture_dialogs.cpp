@@ -19,6 +19,7 @@
 #include "fixtures/hot_water_kh_dlg.h"
 #include "fixtures/simple_flow_dlg.h"
 #include "fixtures/tool_settings.h"
+#include "tools/tool_grid.h"
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 #include "ui_test_support.h"
@@ -60,6 +61,16 @@ void Picture(QWidget& w, const char* name) {
     w.grab().save(QDir(dir).filePath(QString::fromUtf8(name) + QStringLiteral(".png")));
 }
 
+QString Cell(ToolGrid* g, int row, int column) { return g->Model().index(row, column).data().toString(); }
+
+void TypeCell(ToolGrid* g, int row, int column, const QString& text) {
+    QVERIFY(g->Model().setData(g->Model().index(row, column), text, Qt::EditRole));
+}
+
+QColor Background(ToolGrid* g, int row, int column) {
+    return g->Model().index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+}
+
 int ListIndex(QTreeWidget* list, const QString& name) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->text(0) == name) return i;
@@ -81,13 +92,13 @@ private slots:
         emit dlg.PresetCombo()->activated(1);  // 住宅
         QCOMPARE(dlg.Field(vexal::FixtureField::CalN)->text(), QStringLiteral("6.45"));
         QCOMPARE(dlg.Field(vexal::FixtureField::AllN)->text(), QStringLiteral("77.40"));
-        QCOMPARE(dlg.Selection()->item(1, 0)->text(), QStringLiteral("洗脸盆(混合水嘴)"));
+        QCOMPARE(Cell(dlg.Selection(), 1, 0), QStringLiteral("洗脸盆(混合水嘴)"));
         const QTreeWidgetItem* basin = dlg.FixtureList()->topLevelItem(ListIndex(dlg.FixtureList(), QStringLiteral("洗脸盆(混合水嘴)")));
         const QTreeWidgetItem* urinal = dlg.FixtureList()->topLevelItem(ListIndex(dlg.FixtureList(), QStringLiteral("医院倒便器")));
         QCOMPARE(basin->icon(0).cacheKey(), vexal::ui::FixtureIcon(true).cacheKey());
         QCOMPARE(urinal->icon(0).cacheKey(), vexal::ui::FixtureIcon(false).cacheKey());
         // A count typed in the grid counts at Enter, which also computes Uo.
-        dlg.Selection()->item(0, 2)->setText(QStringLiteral("3"));
+        TypeCell(dlg.Selection(), 0, 2, QStringLiteral("3"));
         QTest::keyClick(&dlg, Qt::Key_Return);
         QCOMPARE(dlg.Field(vexal::FixtureField::CalN)->text(), QStringLiteral("8.45"));
         QCOMPARE(dlg.UoEdit()->text(), QStringLiteral("2.36"));
@@ -95,14 +106,14 @@ private slots:
         // Adding a listed fixture changes nothing; a new one takes the first free row.
         dlg.FixtureList()->topLevelItem(ListIndex(dlg.FixtureList(), QStringLiteral("医院倒便器")))->setSelected(true);
         dlg.Button(QStringLiteral("选用->"))->click();
-        QCOMPARE(dlg.Selection()->item(7, 0)->text(), QStringLiteral("医院倒便器"));
-        QCOMPARE(dlg.Selection()->item(7, 1)->text(), QStringLiteral("1.00"));
+        QCOMPARE(Cell(dlg.Selection(), 7, 0), QStringLiteral("医院倒便器"));
+        QCOMPARE(Cell(dlg.Selection(), 7, 1), QStringLiteral("1.00"));
         QCOMPARE(urinal->icon(0).cacheKey(), vexal::ui::FixtureIcon(true).cacheKey());
         dlg.Selection()->selectRow(0);
         dlg.Button(QStringLiteral("删除<-"))->click();
-        QCOMPARE(dlg.Selection()->item(0, 0)->text(), QStringLiteral("洗脸盆(混合水嘴)"));
+        QCOMPARE(Cell(dlg.Selection(), 0, 0), QStringLiteral("洗脸盆(混合水嘴)"));
         dlg.Button(QStringLiteral("全删<-"))->click();
-        QCOMPARE(dlg.Selection()->item(0, 0)->text(), QString());
+        QCOMPARE(Cell(dlg.Selection(), 0, 0), QString());
         QVERIFY(prompts.messages.empty());
         Picture(dlg, "fixture_units_141");
     }
@@ -175,7 +186,7 @@ private slots:
         QCOMPARE(dlg.KhEdit()->text(), QStringLiteral("5.120"));
         QVERIFY(prompts.messages.empty());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(dlg.Table()->TabText(), QStringLiteral("居住人数m\t≤100\t150\t200\t250\t300\t500\t1000\t3000\t≥6000\n"
+        QCOMPARE(dlg.Table()->CopyText(), QStringLiteral("居住人数m\t≤100\t150\t200\t250\t300\t500\t1000\t3000\t≥6000\n"
                                                         "Kh\t5.12\t4.49\t4.13\t3.88\t3.70\t3.28\t2.86\t2.48\t2.34\n"));
         Picture(dlg, "hot_water_kh");
         dlg.reject();
@@ -224,47 +235,47 @@ private slots:
         CSimpleFlowDlg dlg;
         QCOMPARE(dlg.BuildingCombo()->count(), 15);
         QCOMPARE(dlg.FixtureList()->topLevelItemCount(), 27);
-        QCOMPARE(dlg.FixtureGrid()->columnCount(), 3);
+        QCOMPARE(dlg.FixtureGrid()->Model().columnCount(), 3);
         QVERIFY(!dlg.Edit(QStringLiteral("α    值:"))->isEnabled());
         emit dlg.PresetCombo()->activated(1);  // 住宅
         QCOMPARE(dlg.Edit(QStringLiteral("流量"))->text(), QStringLiteral("0.52(L/s)"));
         vexal::CPipeCatalogue catalogue;
         catalogue.SelectMaterial(vexal::materials::Supply()[0]);
-        QCOMPARE(dlg.ResultGrid()->rowCount(), catalogue.SizeCount());
+        QCOMPARE(dlg.ResultGrid()->Model().rowCount(), catalogue.SizeCount());
         // Galvanised steel under the first highlight: DN 15 carries 0.52 L/s at
         // 0.52 / (14.75² × π / 4) × 1000 = 3.04 m/s, greyed; DN 50 is white.
         int dn15 = -1, dn50 = -1;
-        for (int r = 0; r < dlg.ResultGrid()->rowCount(); ++r) {
-            const QString h = dlg.ResultGrid()->verticalHeaderItem(r)->text();
+        for (int r = 0; r < dlg.ResultGrid()->Model().rowCount(); ++r) {
+            const QString h = Cell(dlg.ResultGrid(), r, 0);
             if (h == QStringLiteral("DN15")) dn15 = r;
             if (h == QStringLiteral("DN50")) dn50 = r;
         }
         QVERIFY(dn15 >= 0 && dn50 >= 0);
-        QCOMPARE(dlg.ResultGrid()->item(dn15, 0)->text(), QStringLiteral("3.04"));
-        QCOMPARE(dlg.ResultGrid()->item(dn15, 0)->background().color(), QColor(220, 220, 220));
-        QCOMPARE(dlg.ResultGrid()->item(dn50, 0)->background().color(), QColor(Qt::white));
+        QCOMPARE(Cell(dlg.ResultGrid(), dn15, 1), QStringLiteral("3.04"));
+        QCOMPARE(Background(dlg.ResultGrid(), dn15, 1), QColor(220, 220, 220));
+        QCOMPARE(Background(dlg.ResultGrid(), dn50, 1), QColor(Qt::white));
         dlg.UnitsBasis()->button(1)->click();
         QCOMPARE(dlg.Edit(QStringLiteral("流量"))->text(), QStringLiteral("1.96(L/s)"));
         QVERIFY(dlg.Edit(QStringLiteral("总 当 量:"))->isEnabled());
-        const QString copied = dlg.ResultGrid()->TabText();
+        const QString copied = dlg.ResultGrid()->CopyText();
         QVERIFY(copied.startsWith(QStringLiteral("\t流速V (m/s)\t水力坡度 (MPa/m)")));
         Picture(dlg, "simple_flow_dwelling");
 
         // A percentage type: four columns, its own presets, the grid emptied.
         emit dlg.BuildingCombo()->activated(9);
-        QCOMPARE(dlg.FixtureGrid()->columnCount(), 4);
+        QCOMPARE(dlg.FixtureGrid()->Model().columnCount(), 4);
         QCOMPARE(dlg.PresetCombo()->count(), 3);
-        QCOMPARE(dlg.FixtureGrid()->item(0, 0)->text(), QString());
+        QCOMPARE(Cell(dlg.FixtureGrid(), 0, 0), QString());
         const int shower = ListIndex(dlg.FixtureList(), QStringLiteral("无间隔淋浴器(混合阀)"));
         dlg.FixtureList()->topLevelItem(shower)->setSelected(true);
         dlg.Button(QStringLiteral("选用>"))->click();
-        dlg.FixtureGrid()->item(0, 2)->setText(QStringLiteral("10"));
+        TypeCell(dlg.FixtureGrid(), 0, 2, QStringLiteral("10"));
         dlg.UnitsBasis()->button(0)->click();
         QCOMPARE(dlg.Edit(QStringLiteral("流量"))->text(), QStringLiteral("1.50(L/s)"));
         Picture(dlg, "simple_flow_bath");
 
         // A bad count is refused with its row and the flow stays.
-        dlg.FixtureGrid()->item(0, 2)->setText(QStringLiteral("nan"));
+        TypeCell(dlg.FixtureGrid(), 0, 2, QStringLiteral("nan"));
         dlg.Button(QStringLiteral("计  算"))->click();
         QCOMPARE(prompts.LastText(), QStringLiteral("第 1 行: 数量= nan 不是有效数字!"));
         QCOMPARE(prompts.messages.back().caption, QStringLiteral("流量简算"));
@@ -285,8 +296,9 @@ private slots:
         TemporarySettings::Set(QStringLiteral("Tool/GSPipeCal/IUnit"), 2);
         CSimpleFlowDlg dlg;  // a damaged stored flow shows the sizes only
         QVERIFY(prompts.messages.empty());
-        QCOMPARE(dlg.ResultGrid()->item(0, 0)->text(), QString());
-        QCOMPARE(dlg.ResultGrid()->horizontalHeaderItem(1)->text(), QStringLiteral("水力坡度\n1000i"));
+        QCOMPARE(Cell(dlg.ResultGrid(), 0, 1), QString());
+        QCOMPARE(dlg.ResultGrid()->Model().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("水力坡度\n1000i"));
         QLineEdit* alpha = dlg.Edit(QStringLiteral("α    值:"));
         QVERIFY(alpha->isEnabled());
         Type(alpha, QStringLiteral("-1"));

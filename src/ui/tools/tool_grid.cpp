@@ -71,6 +71,10 @@ Qt::ItemFlags ToolTableModel::flags(const QModelIndex& index) const {
 
 bool ToolTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    // The cell shows what was typed until its owner rebuilds the table.
+    table_.rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())].text =
+        value.toString().toStdString();
+    emit dataChanged(index, index);
     if (onEdit) onEdit(index.row(), index.column(), value.toString());
     return true;
 }

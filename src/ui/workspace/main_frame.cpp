@@ -18,7 +18,6 @@
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "fixtures/fixture_unit_dlg.h"
-#include "fixtures/simple_flow_dlg.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -419,7 +418,6 @@ void CMainFrame::BuildPanes() {
     connect(&gridPane_->Grid(), &CSegmentGrid::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
     gridPane_->Grid().SetFixtureUnitEntry([](CSegmentGrid& grid, const QModelIndex&) { RunFixtureUnitEntry(grid); });
     connect(Action(ids::FixtureUnits), &QAction::triggered, this, [this] { RunFixtureUnitEntry(gridPane_->Grid()); });
-    connect(Action(ids::SimpleFlowTool), &QAction::triggered, this, [this] { RunSimpleFlow(this); });
 }
 
 bool CMainFrame::LowerPaneShown() const { return !gridPane_->isHidden(); }
