@@ -71,6 +71,12 @@ QColor Background(ToolGrid* g, int row, int column) {
     return g->Model().index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
 }
 
+// The engineer picks item `index` of a combo box.
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
 int ListIndex(QTreeWidget* list, const QString& name) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (list->topLevelItem(i)->text(0) == name) return i;
@@ -89,10 +95,11 @@ private slots:
         CFixtureUnitDlg dlg(*vexal::FixtureUnitFamilyOf(141));
         QVERIFY(!dlg.KhButton()->isVisibleTo(&dlg));
         QCOMPARE(dlg.FixtureList()->topLevelItemCount(), 30);
-        emit dlg.PresetCombo()->activated(1);  // 住宅
+        Choose(dlg.PresetCombo(), 1);  // 住宅
         QCOMPARE(dlg.Field(vexal::FixtureField::CalN)->text(), QStringLiteral("6.45"));
         QCOMPARE(dlg.Field(vexal::FixtureField::AllN)->text(), QStringLiteral("77.40"));
         QCOMPARE(Cell(dlg.Selection(), 1, 0), QStringLiteral("洗脸盆(混合水嘴)"));
+        Picture(dlg, "fixture_units_141");
         const QTreeWidgetItem* basin = dlg.FixtureList()->topLevelItem(ListIndex(dlg.FixtureList(), QStringLiteral("洗脸盆(混合水嘴)")));
         const QTreeWidgetItem* urinal = dlg.FixtureList()->topLevelItem(ListIndex(dlg.FixtureList(), QStringLiteral("医院倒便器")));
         QCOMPARE(basin->icon(0).cacheKey(), vexal::ui::FixtureIcon(true).cacheKey());
@@ -115,7 +122,6 @@ private slots:
         dlg.Button(QStringLiteral("全删<-"))->click();
         QCOMPARE(Cell(dlg.Selection(), 0, 0), QString());
         QVERIFY(prompts.messages.empty());
-        Picture(dlg, "fixture_units_141");
     }
 
     void FixtureUnitFieldChecks() {
@@ -135,7 +141,7 @@ private slots:
         LeaveField(dlg.Field(vexal::FixtureField::UseNumber));
         QCOMPARE(dlg.Field(vexal::FixtureField::UseNumber)->text(), QStringLiteral("4.0(人)"));
         QCOMPARE(dlg.UoEdit()->text(), QStringLiteral("2.69"));  // 300 × 4 × 2.5 × 100 / (6.45 × 17280)
-        emit dlg.UoPresetCombo()->activated(0);
+        Choose(dlg.UoPresetCombo(), 0);
         QCOMPARE(dlg.Field(vexal::FixtureField::UoN)->text(), QStringLiteral("8.90"));
         // A total that is not usable is not returned.
         Type(dlg.Field(vexal::FixtureField::AllN), QStringLiteral("nan"));
@@ -204,7 +210,7 @@ private slots:
         grid.selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         grid.selectionModel()->select(QItemSelection(first, grid.Model().index(2, 0)), QItemSelectionModel::ClearAndSelect);
         WhenShown<CFixtureUnitDlg>([](CFixtureUnitDlg& dlg) {
-            emit dlg.PresetCombo()->activated(1);
+            Choose(dlg.PresetCombo(), 1);
             dlg.ReturnTotal()->click();
         });
         frame.UpdateCommandUI();
@@ -237,7 +243,7 @@ private slots:
         QCOMPARE(dlg.FixtureList()->topLevelItemCount(), 27);
         QCOMPARE(dlg.FixtureGrid()->Model().columnCount(), 3);
         QVERIFY(!dlg.Edit(QStringLiteral("α    值:"))->isEnabled());
-        emit dlg.PresetCombo()->activated(1);  // 住宅
+        Choose(dlg.PresetCombo(), 1);  // 住宅
         QCOMPARE(dlg.Edit(QStringLiteral("流量"))->text(), QStringLiteral("0.52(L/s)"));
         vexal::CPipeCatalogue catalogue;
         catalogue.SelectMaterial(vexal::materials::Supply()[0]);
@@ -262,7 +268,7 @@ private slots:
         Picture(dlg, "simple_flow_dwelling");
 
         // A percentage type: four columns, its own presets, the grid emptied.
-        emit dlg.BuildingCombo()->activated(9);
+        Choose(dlg.BuildingCombo(), 9);
         QCOMPARE(dlg.FixtureGrid()->Model().columnCount(), 4);
         QCOMPARE(dlg.PresetCombo()->count(), 3);
         QCOMPARE(Cell(dlg.FixtureGrid(), 0, 0), QString());

@@ -49,7 +49,9 @@ QVariant ToolTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return QBrush(ColourOf(cell.foreground));
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(header ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            if (header || cell.align == vexal::tools::CellAlign::Centre) return QVariant::fromValue(Qt::AlignCenter);
+            return QVariant::fromValue((cell.align == vexal::tools::CellAlign::Left ? Qt::AlignLeft : Qt::AlignRight) |
+                                       Qt::AlignVCenter);
         default:
             return {};
     }
