@@ -173,6 +173,40 @@ private slots:
         Shoot(dlg, "drainage_by_fill");
     }
 
+    void DamagedSettingsOpenWithDefaults() {
+        TemporarySettings::Set(QStringLiteral("Tool/PSPipeCal/Material"), 99);
+        TemporarySettings::Set(QStringLiteral("Tool/PSPipeCal/DNIndex"), 50);
+        TemporarySettings::Set(QStringLiteral("Tool/PSPipeCal/Grade"), QStringLiteral("nan"));
+        TemporarySettings::Set(QStringLiteral("Tool/GSPipeCal/Q"), QStringLiteral("inf"));
+        CDrainPipeCalcDlg drain;
+        QCOMPARE(drain.Combo("Material")->currentText(), QStringLiteral("双壁波纹管"));
+        QVERIFY(drain.Combo("DNIndex")->count() > 0);
+        QCOMPARE(drain.Edit("Grade")->text(), QStringLiteral("0.0040"));
+        CSupplyPipeCalcDlg supply;
+        QCOMPARE(supply.Edit("Q")->text(), QStringLiteral("10.00"));
+    }
+
+    void EnterRebuildsInEditsAndTogglesInTheList() {
+        RecordingPrompts prompts;
+        CSupplyPipeCalcDlg dlg;
+        dlg.show();
+        QLineEdit* q = dlg.Edit("Q");
+        q->setFocus();
+        q->selectAll();
+        QTest::keyClicks(q, QStringLiteral("20"));
+        QTest::keyClick(q, Qt::Key_Return);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(prompts.messages.empty());
+        ToolProfile p = DefaultProfile(SupplyToolKeys());
+        p.Set("Q", "20");
+        QCOMPARE(Shown(dlg), CoreTable(SupplyTool(), p));
+        dlg.findChildren<QRadioButton*>()[1]->click();
+        dlg.CheckList()->setCurrentRow(0);
+        QTest::keyClick(dlg.CheckList(), Qt::Key_Return);
+        QCOMPARE(dlg.CheckList()->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(dlg.Grid()->Table().captions[1], std::string("加厚镀锌钢管\nv(m/s)"));
+    }
+
     void OrificePipeAndFloorModes() {
         RecordingPrompts prompts;
         COrificeCalcDlg dlg;

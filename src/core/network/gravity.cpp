@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vexal {
 
@@ -53,6 +54,12 @@ struct FillSearch {
 
     // The three passes; `upper` is the last fill the medium and fine passes try.
     bool Run(double upper, int& found, Point& point) const {
+        return Passes([this](int m) { return At(m); }, upper, found, point);
+    }
+
+    // The passes over any source of grid points.
+    template <class AtFn>
+    static bool Passes(const AtFn& At, double upper, int& found, Point& point) {
         auto within = [upper](int m) { return m / 1000.0 <= upper; };
         // Coarse: 0.1 … 0.9 by tenths, then 0.91 … 1.0 by hundredths.
         int fc = -1;
@@ -99,6 +106,37 @@ PartialFillEx CalcPartialFillEx(double q, double d, double n, double i) {
     // The tools' search has always allowed the fill to reach 1.0001, so a
     // full pipe is never lost to rounding.
     if (!MakeSearch(q, d, n, i).Run(1.0001, found, p)) return {};
+    return {p.velocity, found / 1000.0, p.section.area, p.section.perimeter, p.section.radius};
+}
+
+PartialFillSearch::PartialFillSearch(double d, double n, double i) {
+    const FillSearch search = MakeSearch(0, d, n, i);
+    points_.resize(kPoints);
+    for (int m = 1; m < kPoints; ++m) {
+        const FillSearch::Point p = search.At(m);
+        Point& c = points_[static_cast<size_t>(m)];
+        c.section = p.section;
+        c.velocity = p.velocity;
+        // The capacity At compares with q; NaN (no perimeter, or a negative
+        // slope) carries no flow, as there.
+        c.capacity = p.section.perimeter > 0 ? p.section.area * p.velocity * 1000
+                                             : std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+PartialFillEx PartialFillSearch::Find(double q) const {
+    auto at = [this, q](int m) {
+        FillSearch::Point p;
+        if (m <= 0 || m >= kPoints) return p;
+        const Point& c = points_[static_cast<size_t>(m)];
+        p.section = c.section;
+        p.velocity = c.velocity;
+        p.carries = c.capacity > q;
+        return p;
+    };
+    int found = 0;
+    FillSearch::Point p;
+    if (!FillSearch::Passes(at, 1.0001, found, p)) return {};
     return {p.velocity, found / 1000.0, p.section.area, p.section.perimeter, p.section.radius};
 }
 

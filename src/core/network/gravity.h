@@ -7,6 +7,8 @@
 // here: callers check their inputs and treat a fill of -1 as "this pipe cannot
 // carry the flow". Every search ends after a bounded number of sections,
 // whatever the inputs (zero or negative slope, NaN, flows beyond any size).
+#include <vector>
+
 namespace vexal {
 
 // The value the drainage tables have always used for pi; the fills found on
@@ -51,5 +53,23 @@ struct PipeSection {
     double radius = 0;
 };
 PipeSection SectionAtFill(double fill, double d);
+
+// CalcPartialFillEx of one pipe (d, n, i) for many flows, as a table by
+// flow needs: the grid's sections and velocities are computed once, so each
+// flow costs look-ups only. Find(q) gives exactly CalcPartialFillEx(q, d, n, i).
+class PartialFillSearch {
+public:
+    PartialFillSearch(double d, double n, double i);
+    PartialFillEx Find(double q) const;
+
+private:
+    static constexpr int kPoints = 1001;  // fills 0.000 … 1.000
+    struct Point {
+        PipeSection section;
+        double velocity = 0;
+        double capacity = 0;  // l/s; NaN where nothing is carried
+    };
+    std::vector<Point> points_;
+};
 
 }  // namespace vexal

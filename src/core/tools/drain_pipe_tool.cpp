@@ -275,12 +275,16 @@ void BuildByFlow(const ToolProfile& p, const CPipeCatalogue& cat, ToolTable& t) 
     const Inputs in = InputsOf(p);
     const double step = ReadDouble(kFlowSteps[static_cast<size_t>(p.Int("StepQ"))]);
     const Highlight h = HighlightOf(p);
+    // One search table per size: the rows only differ in the flow.
+    std::vector<PartialFillSearch> searches;
+    searches.reserve(diameters.size());
+    for (double d : diameters) searches.emplace_back(d, in.n, in.i);
     for (double q : StepValues(p.Number("MinQ"), p.Number("MaxQ"), step)) {
         auto& row = t.AddRow();
         row[0].text = F1(q);
         size_t c = 1;
-        for (double d : diameters) {
-            const PartialFillEx f = CalcPartialFillEx(q, d, in.n, in.i);
+        for (const PartialFillSearch& search : searches) {
+            const PartialFillEx f = search.Find(q);
             h.Shade(row[c], f.velocity);
             h.Shade(row[c + 1], f.velocity);
             if (f.velocity >= 0) {

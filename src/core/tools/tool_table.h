@@ -51,7 +51,8 @@ struct ToolTable {
 
     // Sets the columns and widths; every later row gets as many cells.
     void SetColumns(std::vector<std::string> caps, std::vector<int> w);
-    // Appends a row of empty white cells and returns it.
+    // Appends a row of empty white cells and returns it (valid until the
+    // next row is added).
     std::vector<ToolCell>& AddRow();
 };
 

@@ -68,6 +68,8 @@ CDrainPipeCalcDlg::CDrainPipeCalcDlg(QWidget* parent) : ToolDialog(DrainTool(), 
     top->addLayout(right, 1);
     resize(1000, 660);
 
+    // A damaged profile must not leave the size list of no material.
+    GuardDrainProfile(profile_);
     FillSizes();
     ApplyEnabling();
     Rebuild();

@@ -176,3 +176,33 @@ TEST(Gravity, SearchEndsOnEveryInput) {
         }
     }
 }
+
+// The table-by-flow search gives what the single search gives, bit for bit,
+// for flows around every grid edge and for inputs no pipe carries.
+TEST(Gravity, SearchTableMatchesTheSingleSearch) {
+    struct Pipe {
+        double d, n, i;
+    };
+    const Pipe pipes[] = {{200, 0.013, 0.004}, {100, 0.009, 0.026}, {1000, 0.014, 0.0006},
+                          {150, 0.010, 0.0},   {300, 0.010, -0.01}, {50, 0.013, 0.5}};
+    for (const Pipe& p : pipes) {
+        const vexal::PartialFillSearch search(p.d, p.n, p.i);
+        for (double q : {0.0, -1.0, 0.001, 0.5, 1.0, 2.5, 10.0, 10.37, 33.3, 150.0, 2000.0, 1e6}) {
+            const vexal::PartialFillEx a = vexal::CalcPartialFillEx(q, p.d, p.n, p.i);
+            const vexal::PartialFillEx b = search.Find(q);
+            EXPECT_EQ(a.velocity, b.velocity) << p.d << " " << q;
+            EXPECT_EQ(a.fill, b.fill) << p.d << " " << q;
+            EXPECT_EQ(a.area, b.area);
+            EXPECT_EQ(a.perimeter, b.perimeter);
+            EXPECT_EQ(a.radius, b.radius);
+        }
+        // Flows just below and above the capacity at every hundredth.
+        for (int m = 10; m <= 1000; m += 10) {
+            const vexal::FlowAtFill at = vexal::CalcFlowAtFill(m / 1000.0, p.d, p.i, p.n);
+            for (double q : {std::nextafter(at.flow, 0.0), at.flow, at.flow * 1.0000001}) {
+                EXPECT_EQ(vexal::CalcPartialFillEx(q, p.d, p.n, p.i).fill, search.Find(q).fill)
+                    << p.d << " " << m;
+            }
+        }
+    }
+}
