@@ -122,6 +122,15 @@ private slots:
         dlg.Button(QStringLiteral("全删<-"))->click();
         QCOMPARE(Cell(dlg.Selection(), 0, 0), QString());
         QVERIFY(prompts.messages.empty());
+        // Both tables copy as tab-separated text, captions first.
+        const QString list = vexal::ui::ListText(dlg.FixtureList());
+        QVERIFY(list.startsWith(QStringLiteral("给水配件名称\t额定流量(L/s)\t当量\t连接管公称直径(mm)\t最低工作压力(MPa)\n"
+                                               "洗涤盆、拖布盆、盥洗槽(单阀水嘴A)\t0.15-0.20\t0.75-1.00\t15\t0.050\n")));
+        QCOMPARE(list.count(QLatin1Char('\n')), 31);
+        dlg.FixtureList()->setFocus();
+        QTest::keyClick(dlg.FixtureList(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), list);
+        QVERIFY(dlg.Selection()->CopyText().startsWith(QStringLiteral("给水配件名称\t当量\t数量\n")));
     }
 
     void FixtureUnitFieldChecks() {
