@@ -97,11 +97,13 @@ void BuildPipeMode(const ToolProfile& p, CPipeCatalogue& cat, ToolTable& t) {
     t = ToolTable();
     if (bores.empty()) return;  // nothing ticked: an empty grid
     std::vector<std::string> caps{"孔板孔径\n(mm)"};
+    std::vector<int> widths{80};
     for (size_t k : ticked) {
         caps.push_back(std::string(kSizes[k]) + "\n局部阻力系数ξ");
         caps.push_back("\n损失(m)");
+        widths.insert(widths.end(), {110, 75});
     }
-    t.SetColumns(std::move(caps), {});
+    t.SetColumns(std::move(caps), std::move(widths));
     const double q = p.Number("Q");
     for (int dk : bores) t.AddRow()[0].text = Format("%d", dk);
     for (size_t j = 0; j < ticked.size(); ++j) {
@@ -124,7 +126,7 @@ void BuildPipeMode(const ToolProfile& p, CPipeCatalogue& cat, ToolTable& t) {
 void BuildFloorMode(const ToolProfile& p, CPipeCatalogue& cat, ToolTable& t) {
     t.SetColumns({"楼层高度\n(m)", "孔板孔径\n(mm)", "局部阻力系数\nξ", "楼层处压力\n(m)", "损失\n(m)",
                   "减后余压\n(m)"},
-                 {});
+                 {80, 80, 100, 90, 75, 80});
     t.fixedColumn = false;
     t.editable[0] = true;
     const double d =
