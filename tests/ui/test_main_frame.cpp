@@ -127,12 +127,13 @@ private slots:
         QCOMPARE(indicators, QStringList({"大写", "数字", "滚动"}));
         // Later work stands in the menus, disabled.
         f.UpdateCommandUI();
-        for (int c : {57607, 57609, 32913, 32919, 32922, 57643, 57644,
+        // 当量计算 (32919) needs a grid of family 141, 201 or 341.
+        for (int c : {57607, 57609, 32913, 32919, 57643, 57644,
                       57635, 57634, 57637, 32832, 32825, 32860, 32861, 32826})
             QVERIFY2(!f.Action(c)->isEnabled(), qPrintable(QString::number(c)));
         for (int c : {57600, 57601, 57603, 32827, 32924, 57664, 32818, 57667}) QVERIFY(f.Action(c)->isEnabled());
-        // The supply pipe, drainage pipe and orifice plate calculators.
-        for (int c : {32909, 32910, 32921}) QVERIFY(f.Action(c)->isEnabled());
+        // The supply pipe, drainage pipe, orifice plate and simplified flow calculators.
+        for (int c : {32909, 32910, 32921, 32922}) QVERIFY(f.Action(c)->isEnabled());
     }
 
     void SplittersFollowTheSettings() {

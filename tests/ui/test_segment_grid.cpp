@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
+#include "fixtures/fixture_unit_dlg.h"
 #include "test_data.h"
 #include "ui_test_support.h"
 #include "workspace/command_ids.h"
@@ -487,10 +490,20 @@ private slots:
             QVERIFY(!g.IsEditing());
         }
         {
-            Fixture x(201);  // until the calculator is there, the entry edits
+            Fixture x(201);  // building sewage: the calculator with the drainage table
             CSegmentGrid& g = x.Grid();
+            QString caption, firstColumn;
+            QTimer::singleShot(0, [&] {
+                auto* dlg = qobject_cast<CFixtureUnitDlg*>(QApplication::activeModalWidget());
+                if (!dlg) return;
+                caption = dlg->windowTitle();
+                firstColumn = dlg->FixtureList()->headerItem()->text(0);
+                dlg->reject();
+            });
             DoubleClick(g, 1, 3);
-            QVERIFY(g.IsEditing());
+            QCOMPARE(caption, QStringLiteral("当量计算"));
+            QCOMPARE(firstColumn, QStringLiteral("卫生器具名称"));
+            QVERIFY(!g.IsEditing());
         }
     }
 };

@@ -13,10 +13,7 @@ FieldCheck FormDescription::Refusal(const std::string& key, const std::string& t
     std::string label = key;
     for (const FormField& f : Fields())
         if (f.key == key) label = f.label;
-    if (reading == NumberReading::NotFinite)
-        return {false, Format("%s %s 不是有效数字!", label.c_str(), QuotedInput(text).c_str())};
-    return {false, Format("%s %s 绝对值不能大于 %s!", label.c_str(), QuotedInput(text).c_str(),
-                          LimitText(kLargestSensibleNumber).c_str())};
+    return {false, RefusedNumberMessage(label, text, reading)};
 }
 
 bool FormDescription::ReadNumber(const std::string& key, const std::string& text, double& value,

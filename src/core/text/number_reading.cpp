@@ -109,4 +109,12 @@ std::string QuotedInput(std::string_view text) {
 
 std::string LimitText(double limit) { return Format("%0.0f", limit); }
 
+std::string RefusedNumberMessage(std::string_view label, std::string_view text, NumberReading reading) {
+    const int n = static_cast<int>(label.size());
+    if (reading == NumberReading::NotFinite)
+        return Format("%.*s %s 不是有效数字!", n, label.data(), QuotedInput(text).c_str());
+    return Format("%.*s %s 绝对值不能大于 %s!", n, label.data(), QuotedInput(text).c_str(),
+                  LimitText(kLargestSensibleNumber).c_str());
+}
+
 }  // namespace vexal

@@ -48,4 +48,8 @@ std::string QuotedInput(std::string_view text);
 // The limit as messages quote it, e.g. "1000000000".
 std::string LimitText(double limit);
 
+// The message for a field whose text was refused: "用水定额: nan 不是有效数字!"
+// or that its magnitude is beyond the sensible limit.
+std::string RefusedNumberMessage(std::string_view label, std::string_view text, NumberReading reading);
+
 }  // namespace vexal

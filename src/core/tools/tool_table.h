@@ -23,8 +23,12 @@ inline constexpr std::uint32_t kNoValueBack = Rgb(180, 180, 180);
 // Computed columns of a table whose other column the engineer types into.
 inline constexpr std::uint32_t kReadOnlyBack = Rgb(230, 230, 230);
 
+// Where a cell's text stands; numbers right, names left, short labels centred.
+enum class CellAlign { Right, Left, Centre };
+
 struct ToolCell {
     std::string text;
+    CellAlign align = CellAlign::Right;
     std::uint32_t background = kWhite;
     std::uint32_t foreground = kBlack;
     bool greyed = false;  // shaded to tell the engineer "not this one"

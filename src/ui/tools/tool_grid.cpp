@@ -49,7 +49,9 @@ QVariant ToolTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return QBrush(ColourOf(cell.foreground));
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(header ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            if (header || cell.align == vexal::tools::CellAlign::Centre) return QVariant::fromValue(Qt::AlignCenter);
+            return QVariant::fromValue((cell.align == vexal::tools::CellAlign::Left ? Qt::AlignLeft : Qt::AlignRight) |
+                                       Qt::AlignVCenter);
         default:
             return {};
     }
@@ -71,6 +73,10 @@ Qt::ItemFlags ToolTableModel::flags(const QModelIndex& index) const {
 
 bool ToolTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    // The cell shows what was typed until its owner rebuilds the table.
+    table_.rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())].text =
+        value.toString().toStdString();
+    emit dataChanged(index, index);
     if (onEdit) onEdit(index.row(), index.column(), value.toString());
     return true;
 }

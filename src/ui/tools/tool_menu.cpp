@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "fixtures/simple_flow_dlg.h"
 #include "tools/drain_pipe_calc_dlg.h"
 #include "tools/orifice_calc_dlg.h"
 #include "tools/supply_pipe_calc_dlg.h"
@@ -23,6 +24,7 @@ const ToolDialogEntry kDialogs[] = {
     {ids::SupplyPipeTool, Make<CSupplyPipeCalcDlg>},
     {ids::DrainPipeTool, Make<CDrainPipeCalcDlg>},
     {ids::OrificeTool, Make<COrificeCalcDlg>},
+    {ids::SimpleFlowTool, Make<CSimpleFlowDlg>},
 };
 
 }  // namespace

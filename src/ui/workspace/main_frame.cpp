@@ -22,6 +22,7 @@
 #include "codes/code_tree.h"
 #include "codes/help_window.h"
 #include "print/export_commands.h"
+#include "fixtures/fixture_unit_dlg.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -51,9 +52,7 @@ bool NotYetAvailable(int command) {
     switch (command) {
         case ids::SupplyPipeTool:
         case ids::DrainPipeTool:
-        case ids::FixtureUnits:
         case ids::OrificeTool:
-        case ids::SimpleFlowTool:
         case ids::ContextHelp:
         case ids::NoHandler:
         case ids::WindowSplit:
@@ -444,6 +443,8 @@ void CMainFrame::BuildPanes() {
             empty->ShowStartPage();
     });
     connect(&gridPane_->Grid(), &CSegmentGrid::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    gridPane_->Grid().SetFixtureUnitEntry([](CSegmentGrid& grid, const QModelIndex&) { RunFixtureUnitEntry(grid); });
+    connect(Action(ids::FixtureUnits), &QAction::triggered, this, [this] { RunFixtureUnitEntry(gridPane_->Grid()); });
 }
 
 void CMainFrame::SetTempHelpFile(const QString& path) {

@@ -1,5 +1,7 @@
 #include "workspace/segment_grid.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -242,6 +244,27 @@ void CSegmentGrid::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     }
     QTableView::mouseDoubleClickEvent(e);
+}
+
+bool CSegmentGrid::ApplyEdit(const std::function<void(vexal::GridCells&)>& edit) {
+    if (!IsEditable()) return false;
+    EndEdit();
+    return Bracketed([&] { model_.Apply(edit); });
+}
+
+std::vector<int> CSegmentGrid::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes()) rows.push_back(i.row() + 1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+std::vector<std::string> CSegmentGrid::Captions() const {
+    std::vector<std::string> c;
+    for (int i = 0; i + 1 < model_.ColumnCount(); ++i)
+        c.push_back(model_.headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    return c;
 }
 
 void CSegmentGrid::keyPressEvent(QKeyEvent* e) {

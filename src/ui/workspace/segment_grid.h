@@ -124,6 +124,13 @@ public:
     int FocusColumn() const;
 
     void SetFixtureUnitEntry(FixtureUnitEntry entry) { fixtureUnitEntry_ = std::move(entry); }
+    // Changes texts from outside (a tool's result) as one undoable edit;
+    // true when some cell changed.
+    bool ApplyEdit(const std::function<void(vexal::GridCells&)>& edit);
+    // The grid rows (from 1) holding a selected cell, ascending.
+    std::vector<int> SelectedRows() const;
+    // The captions of columns 1..n-1.
+    std::vector<std::string> Captions() const;
     // The window's actions of the grid commands, which the popup mirrors.
     void SetCommandActions(std::function<QAction*(int)> action) { action_ = std::move(action); }
     // Popup "网格" with the grid commands and their current states.
