@@ -157,7 +157,7 @@ TEST_F(CliExport, WorkbookOfTheSampleResults) {
         const json& sheet = book["sheets"][i];
         EXPECT_EQ(sheet["name"], s.name) << "the sample's names are valid sheet names as they stand";
         std::map<std::pair<int, int>, json> cells;
-        for (const json& c : sheet["cells"]) cells.Set({c["row"].get<int>(), c["column"].get<int>()}, c);
+        for (const json& c : sheet["cells"]) cells[{c["row"].get<int>(), c["column"].get<int>()}] = c;
         // Heading rows: label plain, value bold, one cell each.
         int row = 1;
         for (const vexal::WordParagraph& line : s.heading) {

@@ -224,7 +224,7 @@ private slots:
         const int raw = p.CurrentId();
         CSegmentGrid& g = f.GridPane().Grid();
         // 0.12 x 2.5 x sqrt(1000000) + 1.0 = 301 l/s cannot flow in a horizontal DN315.
-        const char* cells.Set(, {"1", "2", "1000000", "315", "", "1.0", "2.5", "1"});
+        const char* cells[] = {"1", "2", "1000000", "315", "", "1.0", "2.5", "1"};
         for (int c = 1; c <= 8; ++c) g.SetItemText(1, c, QString::fromLatin1(cells[c - 1]));
         v.OnCompute();
         const int result = p.CurrentId();

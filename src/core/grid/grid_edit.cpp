@@ -14,7 +14,7 @@ void GridCells::Resize(int rows, int columns) {
     std::vector<std::string> cells(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     for (int r = 1; r <= std::min(rows, rows_); ++r)
         for (int c = 1; c < std::min(columns, columns_); ++c)
-            cells.Set(static_cast<size_t>(r - 1) * columns + c, std::move(cells_[static_cast<size_t>(r - 1) * columns_ + c]));
+            cells[static_cast<size_t>(r - 1) * columns + c] = std::move(cells_[static_cast<size_t>(r - 1) * columns_ + c]);
     cells_ = std::move(cells);
     rows_ = rows;
     columns_ = columns;
