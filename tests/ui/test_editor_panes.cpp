@@ -125,10 +125,10 @@ private slots:
         const vexal::RowList& rows = p.Find(a)->data->m_inputRows;
         QCOMPARE(rows.size(), size_t{2});
         QCOMPARE(rows[0].row, 3);
-        QCOMPARE(QString::fromStdString(rows[0].cells[1]), QStringLiteral("A1"));
-        QCOMPARE(QString::fromStdString(rows[0].cells[2]), QStringLiteral("B2"));
+        QCOMPARE(QString::fromUtf8(rows[0].cells[1]), QStringLiteral("A1"));
+        QCOMPARE(QString::fromUtf8(rows[0].cells[2]), QStringLiteral("B2"));
         QCOMPARE(rows[1].row, 7);
-        QCOMPARE(QString::fromStdString(rows[1].cells[3]), QStringLiteral("X"));
+        QCOMPARE(QString::fromUtf8(rows[1].cells[3]), QStringLiteral("X"));
         // Shown again, the rows stand where they were typed.
         f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(a));
         QCOMPARE(g.GetItemText(3, 1), QStringLiteral("A1"));
@@ -210,7 +210,7 @@ private slots:
         const vexal::RowList& rows = p.Find(id)->data->m_inputRows;
         QCOMPARE(rows.size(), size_t{2});
         QCOMPARE(rows[1].row, 150);
-        QCOMPARE(QString::fromStdString(rows[1].cells[1]), QStringLiteral("Z9"));
+        QCOMPARE(QString::fromUtf8(rows[1].cells[1]), QStringLiteral("Z9"));
         // A new system of the same settings has 20 rows.
         f.TreePane().OnAddSystem(401);
         QCOMPARE(g.GetRowCount(), 21);
