@@ -22,5 +22,7 @@ bool LoadSystems(const std::string& path, std::vector<std::unique_ptr<CManageDat
 int Compute(const std::vector<std::string>& args);
 int Show(const std::vector<std::string>& args);
 int Report(const std::vector<std::string>& args);
+int Draw(const std::vector<std::string>& args);
+int Check(const std::vector<std::string>& args);
 
 }  // namespace vexal::cli

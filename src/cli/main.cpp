@@ -25,7 +25,9 @@ void Usage(std::ostream& out) {
                  "  vexal-cli make IN.json OUT.vxl\n"
                  "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
                  "  vexal-cli show FILE.vxl --system NAME\n"
-                 "  vexal-cli report FILE.vxl -o OUT.pdf\n";
+                 "  vexal-cli report FILE.vxl -o OUT.pdf\n"
+                 "  vexal-cli draw FILE.vxl --system NAME -o OUT.svg|OUT.png|OUT.pdf\n"
+                 "  vexal-cli check FILE.vxl [--system NAME]...\n";
 }
 
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
         return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "report")
         return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "draw")
+        return vexal::cli::Draw(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "check")
+        return vexal::cli::Check(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);
     return kExitUnusable;
 }
