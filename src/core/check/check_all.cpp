@@ -1,5 +1,7 @@
 #include "check/check_all.h"
 
+#include <algorithm>
+
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "text/text.h"
@@ -21,7 +23,12 @@ std::vector<Problem> CheckAll(const CManageData& system) {
     // computing) stopped the calculation: it is what the compute shows.
     if (!computed && !error.empty() && (sink.Empty() || sink.Problems().front().message != error))
         sink.AddFirst({RowOfMessage(error), {}, error});
-    return sink.Problems();
+    // The first is the compute's; the rest read best in grid order.
+    std::vector<Problem> problems = sink.Problems();
+    if (problems.size() > 2)
+        std::stable_sort(problems.begin() + 1, problems.end(),
+                         [](const Problem& a, const Problem& b) { return a.row < b.row; });
+    return problems;
 }
 
 std::string FurtherProblemsNote(size_t problemCount) {

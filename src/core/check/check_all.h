@@ -11,8 +11,9 @@ class CManageData;
 
 // Runs the system's own calculation on a copy with the network checks
 // collecting, so every row check, link fault and field check it would stop at
-// is listed; the first entry is the message a compute shows. The system
-// itself is not changed. Empty for a system without problems.
+// is listed; the first entry is the message a compute shows, the others
+// follow in grid row order. The system itself is not changed. Empty for a
+// system without problems.
 std::vector<Problem> CheckAll(const CManageData& system);
 
 // What a compute's message box adds when "检查全部" lists more problems than

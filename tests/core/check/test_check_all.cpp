@@ -2,7 +2,6 @@
 // message a compute stops at.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "../families/compute_fixture.h"
 #include "check/check_all.h"
@@ -38,9 +37,9 @@ TEST(CheckAll, ListsFiveDifferentFaultsWithTheirRows) {
     });
     const std::vector<Problem> problems = CheckAll(*d);
     ASSERT_EQ(problems.size(), 5u);
-    std::set<int> rows;
-    for (const Problem& p : problems) rows.insert(p.row);
-    EXPECT_EQ(rows, (std::set<int>{1, 5, 7, 9, 11}));
+    std::vector<int> rows;
+    for (const Problem& p : problems) rows.push_back(p.row);
+    EXPECT_EQ(rows, (std::vector<int>{1, 5, 7, 9, 11})) << "the compute's first, then by row";
     EXPECT_NE(MessageOfRow(problems, 1).find("nan"), std::string::npos);
     EXPECT_NE(MessageOfRow(problems, 5).find("未找到 Q"), std::string::npos);
     EXPECT_NE(MessageOfRow(problems, 7).find("不能小于"), std::string::npos);
