@@ -5,10 +5,14 @@
 #include <QDockWidget>
 #include <QGraphicsPathItem>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QCheckBox>
+
 #include "check/check_all.h"
+#include "print/page_setup_sheet.h"
 #include "drawing/check_list_pane.h"
 #include "drawing/drawing_docks.h"
 #include "drawing/network_drawing_pane.h"
@@ -154,6 +158,21 @@ private slots:
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), QString::fromStdString(f.Panes().ShownData()->m_strSystemName) +
                                            QStringLiteral(": 没有发现问题。"));
+    }
+
+    void PageSetupOffersTheDrawingsOffByDefault() {
+        CPageTextGrid page;
+        page.Load(vexal::PageSettings{});
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("TG_DrawNetwork"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("在每个管网的表格后打印其网络图"));
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
+        vexal::PageSettings s;
+        page.Store(s);
+        QCOMPARE(s.drawNetworks, 1);
+        page.findChild<QPushButton*>(QStringLiteral("defaults"))->click();
+        QVERIFY(!box->isChecked());
     }
 
     void ALongNetworkIsDrawnInTheBackground() {

@@ -6,15 +6,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "print/network_drawing_painter.h"
+
 namespace {
 
 constexpr int kRowKey = 0;  // item data: the grid row of a segment
-
-QColor EdgeColour(const vexal::GraphEdge& e) {
-    if (e.critical) return QColor(0xc0, 0x00, 0x60);
-    if (e.state == vexal::EdgeState::Unlinked || e.state == vexal::EdgeState::Refused) return Qt::red;
-    return Qt::black;
-}
 
 QPointF P(const vexal::LayoutPoint& p) { return {p.x, p.y}; }
 
@@ -71,9 +67,7 @@ void NetworkDrawingView::ShowDrawing(const vexal::NetworkGraph& graph, const vex
         QPainterPath path(P(place.curve[0]));
         for (size_t k = 1; k + 2 < place.curve.size(); k += 3)
             path.cubicTo(P(place.curve[k]), P(place.curve[k + 1]), P(place.curve[k + 2]));
-        QPen pen(EdgeColour(e), e.critical ? 3 : e.state == vexal::EdgeState::Main ? 2 : 1);
-        if (e.state == vexal::EdgeState::Refused) pen.setStyle(Qt::DashLine);
-        pen.setCosmetic(false);
+        const QPen pen = vexal::print::SegmentPen(e);
         auto* item = scene_.addPath(path, pen);
         item->setData(kRowKey, e.row);
         item->setToolTip(QString::fromUtf8(e.problem.empty() ? ("第" + std::to_string(e.row) + "行").c_str()
@@ -82,15 +76,15 @@ void NetworkDrawingView::ShowDrawing(const vexal::NetworkGraph& graph, const vex
         pens_[e.row] = pen;
         if (place.hasLabel && !e.label.empty()) {
             auto* label = scene_.addSimpleText(QString::fromStdString(e.label), small);
-            label->setBrush(EdgeColour(e));
+            label->setBrush(pen.color());
             CentreText(label, P(place.label));
         }
     }
     for (size_t i = 0; i < graph.nodes.size() && i < layout.nodes.size(); ++i) {
         const vexal::GraphNode& n = graph.nodes[i];
         const QPointF c = P(layout.nodes[i].centre);
-        const double r = n.source ? 4 : 2.5;
-        const QColor colour = n.orphan ? Qt::red : n.source ? Qt::blue : Qt::black;
+        const double r = vexal::print::NodeRadius(n);
+        const QColor colour = vexal::print::NodeColour(n);
         scene_.addEllipse(QRectF(c - QPointF(r, r), c + QPointF(r, r)), QPen(colour), QBrush(colour));
         auto* name = scene_.addSimpleText(QString::fromStdString(n.name), small);
         name->setBrush(colour);
