@@ -21,7 +21,11 @@ NetworkDrawingPane::NetworkDrawingPane(QWidget* parent) : QWidget(parent) {
 }
 
 NetworkDrawingPane::~NetworkDrawingPane() {
-    if (worker_) worker_->wait();
+    // A layout still running finishes first; its result goes nowhere.
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
 }
 
 void NetworkDrawingPane::Draw(vexal::NetworkGraph graph) {
