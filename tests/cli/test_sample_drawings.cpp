@@ -93,15 +93,20 @@ TEST(SampleDrawings, EveryNetworkIsDrawnAsItsTableSays) {
         ASSERT_EQ(criticalPath.size(), critical.size()) << "from a far end all the way to the source";
         std::map<int, const SegmentRow*> rowOf;
         for (const SegmentRow& r : d.Rows()) rowOf[r.row] = &r;
-        const int loss = ColumnOf(d, "水损"), far = ColumnOf(d, "前压"), near = ColumnOf(d, "后压");
+        const int far = ColumnOf(d, "前压"), near = ColumnOf(d, "后压");
         const int length = ColumnOf(d, "管长");
         // What a path from far-end edge `e` to the source needs or measures.
         auto value = [&](int e) {
             double v = 0;
             const std::vector<int> path = PathToSource(g, e);
             if (entry->rule == CriticalRule::Pressure && near) {
+                // The far end's pressure plus what each segment adds on the
+                // way (its loss and any rise; 后压 - 前压 as printed).
                 v = CheckedNumber(rowOf[g.edges[static_cast<size_t>(e)].row]->cells[static_cast<size_t>(far)]);
-                for (int k : path) v += CheckedNumber(rowOf[g.edges[static_cast<size_t>(k)].row]->cells[static_cast<size_t>(loss)]);
+                for (int k : path) {
+                    const SegmentRow& r = *rowOf[g.edges[static_cast<size_t>(k)].row];
+                    v += CheckedNumber(r.cells[static_cast<size_t>(near)]) - CheckedNumber(r.cells[static_cast<size_t>(far)]);
+                }
             } else {
                 for (int k : path)
                     v += length ? CheckedNumber(rowOf[g.edges[static_cast<size_t>(k)].row]->cells[static_cast<size_t>(length)]) : 1;
@@ -117,10 +122,11 @@ TEST(SampleDrawings, EveryNetworkIsDrawnAsItsTableSays) {
         // ...and no other far end needs more (or, by gravity, runs longer).
         std::vector<bool> feeds(g.nodes.size(), false);
         for (const GraphEdge& e : g.edges) feeds[static_cast<size_t>(e.to)] = true;
-        for (size_t e = 0; e < g.edges.size(); ++e)
-            if (!feeds[static_cast<size_t>(g.edges[e].from)])
-                EXPECT_LE(value(static_cast<int>(e)), best + 0.002) << "row " << g.edges[e].row;
+        for (size_t e = 0; e < g.edges.size(); ++e) {
+            if (feeds[static_cast<size_t>(g.edges[e].from)]) continue;
+            EXPECT_LE(value(static_cast<int>(e)), best + 0.002) << "row " << g.edges[e].row;
+        }
     }
-    EXPECT_EQ(raws, 10);
-    EXPECT_EQ(results, 10);
+    EXPECT_EQ(raws, 11);  // two cold-water systems
+    EXPECT_EQ(results, 11);
 }

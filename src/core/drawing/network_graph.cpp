@@ -184,6 +184,17 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
         auto p = problemOfRow.find(segs[static_cast<size_t>(s)].row);
         if (p != problemOfRow.end()) e.problem = p->second;
     }
+    if (net.Root() != kNoSegment) {
+        // Nothing may leave the source: a segment that does closes the
+        // network on itself, which the build reports on the main line's end.
+        const auto& root = segs[static_cast<size_t>(net.Root())];
+        auto loop = problemOfRow.find(root.row);
+        for (auto& e : g.edges)
+            if (g.nodes[static_cast<size_t>(e.from)].name == root.back) {
+                e.state = EdgeState::Refused;
+                if (loop != problemOfRow.end()) e.problem = loop->second;
+            }
+    }
     std::vector<char> touched(g.nodes.size(), 0);
     for (const auto& e : g.edges)
         if (e.state == EdgeState::Main || e.state == EdgeState::Branch)

@@ -75,6 +75,19 @@ TEST(NetworkGraph, MatchesATangledTable) {
     EXPECT_TRUE(g.CriticalRows().empty());  // raw data has no critical path
 }
 
+TEST(NetworkGraph, ARingThroughTheSourceShowsTheSegmentThatClosesIt) {
+    // Row 5 continues the main line 1-2-3-S back to node 1, as the calculation
+    // reads the table: the main line's end (node 1) is left by row 1, which
+    // is drawn refused with the calculation's message.
+    NetworkGraph g = BuildNetworkGraph(Rows({{1, {"1", "2"}}, {2, {"2", "3"}}, {3, {"3", "S"}}, {5, {"S", "1"}}}));
+    EXPECT_EQ(g.nodes[static_cast<size_t>(g.source)].name, "1");
+    const GraphEdge& closing = g.edges[static_cast<size_t>(g.EdgeOfRow(1))];
+    EXPECT_EQ(closing.state, EdgeState::Refused);
+    EXPECT_EQ(closing.problem, "第 5 行: 系统中节点 1 构成环路！");
+    for (int row : {2, 3, 5}) EXPECT_EQ(g.edges[static_cast<size_t>(g.EdgeOfRow(row))].state, EdgeState::Main);
+    EXPECT_TRUE(Orphans(g).empty());
+}
+
 TEST(NetworkGraph, RefusedRowsAreDrawnButNotLinked) {
     // Row 4 is a second way out of node 2; row 6 has no 后编号 and is no edge.
     NetworkGraph g = BuildNetworkGraph(Rows({{1, {"1", "2"}}, {2, {"2", "3"}}, {4, {"2", "9"}}, {6, {"7", ""}}}));
