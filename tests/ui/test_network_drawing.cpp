@@ -105,9 +105,11 @@ private slots:
         f.show();
         Docks(f).DrawingDock()->show();
         EnterRows(f, kTangled);
+        CSegmentGrid& grid = f.GridPane().Grid();
+        grid.setCurrentIndex(grid.Model().index(3 - 1, 0));
         QVERIFY(DrawNow(f));
         NetworkDrawingView& view = Docks(f).Drawing().View();
-        CSegmentGrid& grid = f.GridPane().Grid();
+        QCOMPARE(view.HighlightedRow(), 3);  // a new drawing shows where the grid is
         // A click on the segment of row 5 makes row 5 the grid's current row.
         QGraphicsPathItem* item = view.SegmentItem(5);
         const QPointF middle = item->path().pointAtPercent(0.5);

@@ -81,6 +81,11 @@ DrawingDocks::DrawingDocks(CMainFrame& frame)
     });
 
     connect(&drawing_->View(), &NetworkDrawingView::SegmentClicked, this, &DrawingDocks::SelectGridRow);
+    // A new drawing emphasises the row the grid is on.
+    connect(drawing_, &NetworkDrawingPane::Drawn, this, [this] {
+        const QModelIndex current = grid_ ? grid_->currentIndex() : QModelIndex();
+        drawing_->View().HighlightRow(current.isValid() ? current.row() + 1 : 0);
+    });
     connect(checks_, &CheckListPane::RowChosen, this, &DrawingDocks::SelectGridRow);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {

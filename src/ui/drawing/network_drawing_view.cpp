@@ -131,6 +131,12 @@ void NetworkDrawingView::ZoomOut() { Zoom(0.8); }
 void NetworkDrawingView::FitAll() {
     fitted_ = true;
     fitInView(scene_.sceneRect(), Qt::KeepAspectRatio);
+    // A network of a few segments is not blown up to poster size.
+    constexpr double kMostFitted = 2.0;
+    if (transform().m11() > kMostFitted) {
+        setTransform(QTransform::fromScale(kMostFitted, kMostFitted));
+        centerOn(scene_.sceneRect().center());
+    }
 }
 
 void NetworkDrawingView::mousePressEvent(QMouseEvent* event) {
