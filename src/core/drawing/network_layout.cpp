@@ -137,8 +137,12 @@ struct DotGraph {
 bool IsDrawingFormat(const std::string& format) { return format == "svg" || format == "png" || format == "pdf"; }
 
 bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
-    std::lock_guard<std::mutex> hold(GraphvizLock());
     layout = NetworkLayout{};
+    if (graph.edges.size() > kMostDrawnSegments) {
+        error = kTooLargeToDrawMessage;
+        return false;
+    }
+    std::lock_guard<std::mutex> hold(GraphvizLock());
     DotGraph dot(graph);
     GVC_t* gvc = Context();
     if (!gvc || gvLayout(gvc, dot.g, "dot") != 0) {
@@ -181,6 +185,10 @@ bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, st
                         std::string& error) {
     if (!IsDrawingFormat(format)) {
         error = Format("不支持的图形格式: %s", format.c_str());
+        return false;
+    }
+    if (graph.edges.size() > kMostDrawnSegments) {
+        error = kTooLargeToDrawMessage;
         return false;
     }
     std::lock_guard<std::mutex> hold(GraphvizLock());

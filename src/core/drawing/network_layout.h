@@ -46,6 +46,11 @@ bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::s
 bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, std::string& data,
                         std::string& error);
 
+// Graphviz's work grows faster than the network, and some of its walks go
+// as deep as the longest run: networks beyond this are not drawn.
+inline constexpr size_t kMostDrawnSegments = 5000;
+inline constexpr const char* kTooLargeToDrawMessage = "网络超过 5000 个管段, 无法绘制网络图。";
+
 // The message text the frame of nodes drawn apart is captioned with.
 inline constexpr const char* kOrphanCaption = "未连接到系统的管段";
 

@@ -62,5 +62,6 @@ void NetworkDrawingPane::StartNext() {
             view_->ShowText(QString::fromStdString(*error));
         emit Drawn();
     });
+    worker_->setStackSize(64u << 20);  // Graphviz recurses along long runs
     worker_->start();
 }

@@ -184,3 +184,26 @@ TEST(NetworkLayout, PlacesEveryNodeAndEdgeAndSvgIsWellFormed) {
     EXPECT_NE(svg.find(kOrphanCaption), std::string::npos);
     EXPECT_FALSE(RenderNetworkGraph(g, "bmp", svg, error));
 }
+
+TEST(NetworkLayout, NetworksBeyondTheLimitAreRefusedWithAMessage) {
+    // A chain one segment longer than is drawn.
+    NetworkGraph g;
+    for (size_t i = 0; i <= kMostDrawnSegments + 1; ++i) {
+        GraphNode n;
+        n.name = std::to_string(i);
+        g.nodes.push_back(n);
+    }
+    for (size_t i = 0; i <= kMostDrawnSegments; ++i) {
+        GraphEdge e;
+        e.from = static_cast<int>(i + 1);
+        e.to = static_cast<int>(i);
+        e.row = static_cast<int>(i + 1);
+        g.edges.push_back(e);
+    }
+    NetworkLayout layout;
+    std::string error, svg;
+    EXPECT_FALSE(LayoutNetworkGraph(g, layout, error));
+    EXPECT_EQ(error, kTooLargeToDrawMessage);
+    EXPECT_FALSE(RenderNetworkGraph(g, "svg", svg, error));
+    EXPECT_TRUE(svg.empty());
+}
