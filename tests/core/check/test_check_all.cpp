@@ -84,6 +84,22 @@ TEST(CheckAll, FirstEntryIsWhatTheComputeShows) {
     }
 }
 
+TEST(CheckAll, EveryRefusedFieldIsListed) {
+    // Fields are checked before the rows: two refused fields are both
+    // listed, the first being the compute's message.
+    auto d = Supply({{1, {"1", "2", "nan", "3"}}});
+    d->m_strAllN = "0.5";
+    d->m_strKH = "0.5";
+    const std::vector<Problem> problems = CheckAll(*d);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].message, RunCompute(*d));
+    EXPECT_EQ(problems[0].row, 0);
+    EXPECT_NE(problems[0].message.find("0.50"), std::string::npos);
+    EXPECT_NE(problems[1].message, problems[0].message);
+    EXPECT_NE(problems[1].message.find("系数"), std::string::npos) << problems[1].message;
+    EXPECT_EQ(ProblemLine(problems[1]), problems[1].message) << "no row to name";
+}
+
 TEST(CheckAll, SewageRowsAreCheckedToo) {
     auto d = MakeSystemOf<CPSManageData>({{1, {"1", "2", "nan", "100"}}, {2, {"2", "3", "2", "100"}}, {4, {"7", "8", "2", "100"}}},
                                          "排水铸铁管");
