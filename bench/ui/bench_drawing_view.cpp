@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "offscreen_bench_main.h"
+
 #include "drawing/network_drawing_view.h"
 #include "drawing/network_graph.h"
 #include "drawing/network_layout.h"
@@ -44,12 +46,4 @@ BENCHMARK(BM_ShowAndPaintDrawing2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -136,8 +136,12 @@ struct DotGraph {
 
 bool IsDrawingFormat(const std::string& format) { return format == "svg" || format == "png" || format == "pdf"; }
 
-bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
-    layout = NetworkLayout{};
+namespace {
+
+// Lays `graph` out under the lock and hands the laid-out graph to `use`;
+// false with the message when the graph is too large or dot fails.
+template <class Use>
+bool WithLayout(const NetworkGraph& graph, std::string& error, Use use) {
     if (graph.edges.size() > kMostDrawnSegments) {
         error = kTooLargeToDrawMessage;
         return false;
@@ -149,36 +153,46 @@ bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::s
         error = "无法排布网络图!";
         return false;
     }
-    const boxf bb = GD_bb(dot.g);
-    layout.width = bb.UR.x - bb.LL.x;
-    layout.height = bb.UR.y - bb.LL.y;
-    auto flip = [&](pointf p) { return LayoutPoint{p.x - bb.LL.x, bb.UR.y - p.y}; };
-    for (Agnode_t* n : dot.nodes) {
-        NodePlace place;
-        place.centre = flip(ND_coord(n));
-        place.label = place.centre;
-        if (ND_xlabel(n) && ND_xlabel(n)->set) place.label = flip(ND_xlabel(n)->pos);
-        layout.nodes.push_back(place);
-    }
-    for (Agedge_t* e : dot.edges) {
-        EdgePlace place;
-        if (splines* s = ED_spl(e); s && s->size > 0) {
-            const bezier& b = s->list[0];
-            for (int k = 0; k < b.size; ++k) place.curve.push_back(flip(b.list[k]));
-        }
-        if (ED_label(e) && ED_label(e)->set) {
-            place.label = flip(ED_label(e)->pos);
-            place.hasLabel = true;
-        }
-        layout.edges.push_back(std::move(place));
-    }
-    if (dot.orphans) {
-        const boxf ob = GD_bb(dot.orphans);
-        layout.orphanTopLeft = flip({ob.LL.x, ob.UR.y});
-        layout.orphanBottomRight = flip({ob.UR.x, ob.LL.y});
-    }
+    const bool ok = use(gvc, dot);
     gvFreeLayout(gvc, dot.g);
-    return true;
+    return ok;
+}
+
+}  // namespace
+
+bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
+    layout = NetworkLayout{};
+    return WithLayout(graph, error, [&](GVC_t*, DotGraph& dot) {
+        const boxf bb = GD_bb(dot.g);
+        layout.width = bb.UR.x - bb.LL.x;
+        layout.height = bb.UR.y - bb.LL.y;
+        auto flip = [&](pointf p) { return LayoutPoint{p.x - bb.LL.x, bb.UR.y - p.y}; };
+        for (Agnode_t* n : dot.nodes) {
+            NodePlace place;
+            place.centre = flip(ND_coord(n));
+            place.label = place.centre;
+            if (ND_xlabel(n) && ND_xlabel(n)->set) place.label = flip(ND_xlabel(n)->pos);
+            layout.nodes.push_back(place);
+        }
+        for (Agedge_t* e : dot.edges) {
+            EdgePlace place;
+            if (splines* s = ED_spl(e); s && s->size > 0) {
+                const bezier& b = s->list[0];
+                for (int k = 0; k < b.size; ++k) place.curve.push_back(flip(b.list[k]));
+            }
+            if (ED_label(e) && ED_label(e)->set) {
+                place.label = flip(ED_label(e)->pos);
+                place.hasLabel = true;
+            }
+            layout.edges.push_back(std::move(place));
+        }
+        if (dot.orphans) {
+            const boxf ob = GD_bb(dot.orphans);
+            layout.orphanTopLeft = flip({ob.LL.x, ob.UR.y});
+            layout.orphanBottomRight = flip({ob.UR.x, ob.LL.y});
+        }
+        return true;
+    });
 }
 
 bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, std::string& data,
@@ -187,30 +201,17 @@ bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, st
         error = Format("不支持的图形格式: %s", format.c_str());
         return false;
     }
-    if (graph.edges.size() > kMostDrawnSegments) {
-        error = kTooLargeToDrawMessage;
-        return false;
-    }
-    std::lock_guard<std::mutex> hold(GraphvizLock());
-    DotGraph dot(graph);
-    GVC_t* gvc = Context();
-    if (!gvc || gvLayout(gvc, dot.g, "dot") != 0) {
-        error = "无法排布网络图!";
-        return false;
-    }
-    // PNG and PDF come from the cairo renderer, which draws the CJK fonts.
-    const std::string renderer = format == "svg" ? "svg" : format + ":cairo";
-    char* bytes = nullptr;
-    unsigned int length = 0;
-    const int rc = gvRenderData(gvc, dot.g, renderer.c_str(), &bytes, &length);
-    if (rc == 0 && bytes) data.assign(bytes, length);
-    if (bytes) gvFreeRenderData(bytes);
-    gvFreeLayout(gvc, dot.g);
-    if (rc != 0) {
-        error = Format("无法输出 %s 格式的网络图!", format.c_str());
-        return false;
-    }
-    return true;
+    return WithLayout(graph, error, [&](GVC_t* gvc, DotGraph& dot) {
+        // PNG and PDF come from the cairo renderer, which draws the CJK fonts.
+        const std::string renderer = format == "svg" ? "svg" : format + ":cairo";
+        char* bytes = nullptr;
+        unsigned int length = 0;
+        const int rc = gvRenderData(gvc, dot.g, renderer.c_str(), &bytes, &length);
+        if (rc == 0 && bytes) data.assign(bytes, length);
+        if (bytes) gvFreeRenderData(bytes);
+        if (rc != 0) error = Format("无法输出 %s 格式的网络图!", format.c_str());
+        return rc == 0;
+    });
 }
 
 }  // namespace vexal
