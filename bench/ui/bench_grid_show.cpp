@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
+#include "offscreen_bench_main.h"
+
 #include "project/project.h"
 #include "text/text.h"
 #include "workspace/editor_panes.h"
@@ -89,12 +91,4 @@ BENCHMARK(BM_PressOnFullGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -35,5 +35,7 @@ struct ExportCommand {
     std::function<bool(const std::string&, const std::vector<ExportSystem>&, std::string&)> write;
 };
 int Export(const std::vector<std::string>& args, const ExportCommand& command);
+int Draw(const std::vector<std::string>& args);
+int Check(const std::vector<std::string>& args);
 
 }  // namespace vexal::cli

@@ -29,7 +29,9 @@ void Usage(std::ostream& out) {
                  "  vexal-cli report FILE.vxl -o OUT.pdf\n"
                  "  vexal-cli pack-help HELP.chm OUT\n"
                  "  vexal-cli word FILE.vxl -o OUT.docx [--system NAME]... [--results | --print-list]\n"
-                 "  vexal-cli xlsx FILE.vxl -o OUT.xlsx [--system NAME]... [--results | --print-list]\n";
+                 "  vexal-cli xlsx FILE.vxl -o OUT.xlsx [--system NAME]... [--results | --print-list]\n"
+                 "  vexal-cli draw FILE.vxl --system NAME -o OUT.svg|OUT.png|OUT.pdf\n"
+                 "  vexal-cli check FILE.vxl [--system NAME]...\n";
     vexal::cli::ToolUsage(out);
 }
 
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
         return vexal::cli::Word(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "xlsx")
         return vexal::cli::Xlsx(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "draw")
+        return vexal::cli::Draw(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "check")
+        return vexal::cli::Check(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);
     return kExitUnusable;
 }

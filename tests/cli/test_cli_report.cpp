@@ -88,14 +88,15 @@ PdfDevice ParseReportLine(const std::string& out) {
 
 // The print list of a project file as core lays it out on that device.
 vexal::ReportLayout ExpectedLayout(const fs::path& vxl, const vexal::PageSettings& s,
-                                   const PdfDevice& d, std::vector<std::string>* names = nullptr) {
+                                   const PdfDevice& d, std::vector<std::string>* names = nullptr,
+                                   bool drawings = false) {
     vexal::Project p;
     std::string error;
     EXPECT_TRUE(p.Open(vxl.string(), error)) << error;
     std::vector<vexal::SystemExtent> extents;
     for (const auto& n : p.Nodes()) {
         if (vexal::Project::PlaceOf(n->Code()) != vexal::Place::PrintList) continue;
-        extents.push_back(vexal::MakeReportSystem(*n->data).Extent());
+        extents.push_back(vexal::MakeReportSystem(*n->data, drawings).Extent());
         if (names) names->push_back(n->Name());
     }
     return vexal::LayoutReport(vexal::ComputeGeometry(s, d.dpi, d.dpi, d.width, d.height), extents);
@@ -196,4 +197,27 @@ TEST_F(CliReport, NothingToPrintOrNoRoomWritesNothing) {
     EXPECT_EQ(Cli("report " + Quote(results.string())).status, 2) << "-o is required";
     EXPECT_EQ(Cli("report " + Quote(results.string()) + " -o " +
                   Quote((dir_ / "no-such-folder" / "x.pdf").string())).status, 2);
+}
+
+TEST_F(CliReport, NetworkDrawingsFollowTheirTablesWhenAskedFor) {
+    fs::path results = SampleResults();
+    WritePageSet("TG_DrawNetwork=1\n");
+    fs::path pdf = dir_ / "drawn.pdf";
+    RunResult r = Cli("report " + Quote(results.string()) + " -o " + Quote(pdf.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    PdfDevice d = ParseReportLine(r.out);
+    vexal::PageSettings s;
+    s.drawNetworks = 1;
+    vexal::ReportLayout drawn = ExpectedLayout(results, s, d, nullptr, true);
+    vexal::ReportLayout plain = ExpectedLayout(results, vexal::PageSettings{}, d);
+    ASSERT_EQ(drawn.error, "");
+    // One page of its own for each of the five networks.
+    for (const auto& system : drawn.systems) EXPECT_EQ(system.drawingPage, system.lastPage + 1);
+    EXPECT_GE(drawn.pageCount, plain.pageCount + 5);
+    EXPECT_EQ(PdfInfoPages(Exec("pdfinfo", Quote(pdf.string()))), drawn.pageCount);
+    const int page = drawn.systems[0].drawingPage;
+    RunResult text = Exec("pdftotext", "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+                                           Quote(pdf.string()) + " -");
+    EXPECT_NE(text.out.find("给水-办公楼给水 网络图"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("L/s"), std::string::npos) << text.out;
 }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "check/problem_sink.h"
 #include "project/segment_row.h"
 #include "text/text.h"
 
@@ -67,6 +68,9 @@ public:
     // later run must end at the 前编号 of a segment entered before it. Two
     // segments leaving one node and loops are refused, so every row either
     // ends up in the tree or the build fails with a message.
+    // While a CollectProblems scope is active the build reports every problem
+    // and goes on: a row refused for its names or links stays out, a row with
+    // bad cells stays in, a run that cannot be joined stays unjoined.
     bool Build(const RowList& rows);
 
     // Accumulates the whole tree from the root; returns the root's near-end
@@ -97,11 +101,16 @@ private:
     // Joins the run [runStart, last] to the segment whose 前编号 is the run's
     // 后编号; false with the error set.
     bool JoinRun(int last, int runStart);
+    // Records a problem: the first one becomes Error(). True when a
+    // collecting sink is active and the caller goes on checking.
+    bool Refuse(int row, std::string_view node, std::string message);
 
     Kind& kind_;
     std::vector<Node> nodes_;
     int root_ = kNoSegment;
     std::string error_;
+    bool failed_ = false;
+    ProblemSink* sink_ = nullptr;
     // Every segment by its 前编号, which is unique in a tree; the names live in nodes_.
     std::unordered_map<std::string_view, int> byFront_;
 };
@@ -112,30 +121,56 @@ std::vector<int> ResultRowNumbers(const std::vector<std::vector<int>>& runs);
 // ---------------------------------------------------------------------------
 
 template <class Kind>
+bool SegmentNetwork<Kind>::Refuse(int row, std::string_view node, std::string message) {
+    if (!failed_) error_ = message;
+    failed_ = true;
+    if (!sink_) return false;
+    sink_->Add({row, std::string(node), std::move(message)});
+    return true;
+}
+
+template <class Kind>
 bool SegmentNetwork<Kind>::Build(const RowList& rows) {
     nodes_.clear();
     byFront_.clear();
     root_ = kNoSegment;
     error_.clear();
+    failed_ = false;
+    sink_ = CollectingSink();
     if (!HasSegmentRows(rows)) {
-        error_ = "请输入数据,再进行计算!";
+        Refuse(0, {}, "请输入数据,再进行计算!");
         return false;
     }
     nodes_.reserve(rows.size());  // no reallocation: byFront_ views the names
     byFront_.reserve(rows.size());
     int prev = kNoSegment;
     int runStart = 0;  // first segment of the run being entered
+    // A refused row (only while collecting) may cut its run in two; where
+    // each part joins cannot be judged then, so neither part's join is checked.
+    bool cut = false;           // the row just refused cut the run
+    bool runUnchecked = false;  // the run being entered is not joined by the check
     for (const SegmentRow& row : rows) {
         if (row.IsEmpty()) continue;
         Node node;
         node.row = row.row;
         node.front = UpperAscii(row.cells[1]);
         node.back = UpperAscii(row.cells[2]);
-        error_ = CheckCommonSegmentRow(node.front, node.back, node.row);
-        if (!error_.empty()) return false;
-        if (!kind_.Fill(row, node, error_)) {
-            if (error_.empty()) error_ = Format("第 %d 行: 数据错误!", node.row);
-            return false;
+        // A refused row cuts its run when the run would have gone on through it.
+        auto cuts = [&](const Node& refused) {
+            return refused.front.empty() || refused.front.find(',') != std::string::npos ||
+                   (prev != kNoSegment && refused.front == nodes_[prev].back);
+        };
+        std::string common = CheckCommonSegmentRow(node.front, node.back, node.row);
+        if (!common.empty()) {
+            if (!Refuse(node.row, {}, std::move(common))) return false;
+            if (cuts(node)) cut = runUnchecked = true;
+            continue;
+        }
+        std::string fillError;
+        if (!kind_.Fill(row, node, fillError)) {
+            if (fillError.empty()) fillError = Format("第 %d 行: 数据错误!", node.row);
+            // While collecting, the row still takes its place so its links are checked.
+            if (!Refuse(node.row, node.front, std::move(fillError))) return false;
         }
         nodes_.push_back(std::move(node));
         int self = static_cast<int>(nodes_.size()) - 1;
@@ -146,36 +181,44 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         auto [it, fresh] = byFront_.try_emplace(std::string_view(n.front), self);
         if (!fresh) {
             int other = it->second;
-            if (prev != kNoSegment && other >= runStart && n.front == nodes_[prev].back)
-                error_ = Format("第 %d 行: 系统中节点 %s 构成环路！", nodes_[prev].row, n.front.c_str());
+            std::string message;
+            if (!cut && prev != kNoSegment && other >= runStart && n.front == nodes_[prev].back)
+                message = Format("第 %d 行: 系统中节点 %s 构成环路！", nodes_[prev].row, n.front.c_str());
             else
-                error_ = Format("第 %d 行: 系统中节点 %s 已是第 %d 行的前编号, 不能有两个出流管段！", n.row,
-                                n.front.c_str(), nodes_[other].row);
-            return false;
+                message = Format("第 %d 行: 系统中节点 %s 已是第 %d 行的前编号, 不能有两个出流管段！", n.row,
+                                 n.front.c_str(), nodes_[other].row);
+            Node refused = std::move(nodes_.back());
+            nodes_.pop_back();  // not in byFront_, so nothing views its names
+            if (!Refuse(refused.row, refused.front, std::move(message))) return false;
+            if (cuts(refused)) cut = runUnchecked = true;
+            continue;
         }
         if (prev == kNoSegment) {
             root_ = self;
-        } else if (n.front == nodes_[prev].back) {
+        } else if (!cut && n.front == nodes_[prev].back) {
             // The run continues; it extends the main line while prev is the root.
             nodes_[self].upstream = prev;
             if (prev == root_) root_ = self;
         } else {
             // A new run starts. The main line needs no joining; any other run
             // must end at a segment already entered.
-            if (prev != root_ && !JoinRun(prev, runStart)) return false;
+            if (prev != root_ && !runUnchecked && !JoinRun(prev, runStart)) return false;
             runStart = self;
+            runUnchecked = cut;
         }
+        cut = false;
         prev = self;
     }
-    if (prev != root_ && !JoinRun(prev, runStart)) return false;
+    if (root_ == kNoSegment) return false;  // every row was refused
+    if (prev != root_ && !runUnchecked && !JoinRun(prev, runStart)) return false;
     // The main line must end where no segment starts, or water would run in a circle.
     auto out = byFront_.find(std::string_view(nodes_[root_].back));
     if (out != byFront_.end()) {
         const Node& r = nodes_[root_];
-        error_ = Format("第 %d 行: 系统中节点 %s 构成环路！", r.row, r.back.c_str());
-        return false;
+        if (!Refuse(r.row, r.back, Format("第 %d 行: 系统中节点 %s 构成环路！", r.row, r.back.c_str())))
+            return false;
     }
-    return true;
+    return !failed_;
 }
 
 template <class Kind>
@@ -183,22 +226,19 @@ bool SegmentNetwork<Kind>::JoinRun(int last, int runStart) {
     const Node& end = nodes_[last];
     auto it = byFront_.find(std::string_view(end.back));
     if (it == byFront_.end()) {
-        error_ = Format("第 %d 行: 系统中前编号未找到 %s 接入节点！", end.row, end.back.c_str());
-        return false;
+        return Refuse(end.row, end.back, Format("第 %d 行: 系统中前编号未找到 %s 接入节点！", end.row, end.back.c_str()));
     }
     int x = it->second;
     if (x >= runStart) {
         // The run ends at one of its own segments.
-        error_ = Format("第 %d 行: 系统中节点 %s 构成环路！", end.row, end.back.c_str());
-        return false;
+        return Refuse(end.row, end.back, Format("第 %d 行: 系统中节点 %s 构成环路！", end.row, end.back.c_str()));
     }
     if (nodes_[x].branch1 == kNoSegment) {
         nodes_[x].branch1 = last;
     } else if (nodes_[x].branch2 == kNoSegment) {
         nodes_[x].branch2 = last;
     } else {
-        error_ = Format("第 %d 行: 系统中节点 %s 不能超过三个支管接入！", end.row, end.back.c_str());
-        return false;
+        return Refuse(end.row, end.back, Format("第 %d 行: 系统中节点 %s 不能超过三个支管接入！", end.row, end.back.c_str()));
     }
     return true;
 }
@@ -226,6 +266,7 @@ double SegmentNetwork<Kind>::Accumulate() {
     };
     std::vector<Frame> stack{{root_}};
     double returned = 0;
+    std::vector<std::pair<int, std::string>> endErrors;  // row, message, in walk order
     kind_.Begin(nodes_[root_]);
     while (true) {
         Frame& f = stack.back();
@@ -244,7 +285,7 @@ double SegmentNetwork<Kind>::Accumulate() {
             std::string endError = kind_.EndError(s);
             if (!endError.empty()) {
                 // The walk goes on; the message of the last such segment stays.
-                error_ = endError;
+                endErrors.emplace_back(s.row, std::move(endError));
                 value = 0;
             } else {
                 value = kind_.Compute(s, kind_.StartValue(s));
@@ -261,6 +302,12 @@ double SegmentNetwork<Kind>::Accumulate() {
         kind_.Merge(nodes_[parent.seg], s);
         if (!parent.any || value >= parent.far) parent.far = value;
         parent.any = true;
+    }
+    if (!endErrors.empty()) {
+        // The compute shows the last one; the collected list has it first.
+        Refuse(endErrors.back().first, {}, endErrors.back().second);
+        for (size_t k = 0; k + 1 < endErrors.size(); ++k)
+            Refuse(endErrors[k].first, {}, std::move(endErrors[k].second));
     }
     return returned;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "check/problem_sink.h"
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "text/text.h"
@@ -37,6 +38,10 @@ std::string FormDescription::CheckStoredFields(const CManageData& data) const {
     if (!scratch) return {};
     for (size_t i = 0; i < data.Keys().size(); ++i) scratch->SetKeyText(i, data.GetKeyText(i));
     scratch->AfterRead();
+    // While "检查全部" collects, every refused field is listed; the first is
+    // still the one message a compute shows.
+    ProblemSink* sink = CollectingSink();
+    std::string first;
     for (const FormField& f : Fields()) {
         if (f.kind == FieldKind::DropList || f.kind == FieldKind::Note || !IsEnabled(data, f.key)) continue;
         const int k = data.FindKey(f.key);
@@ -49,9 +54,13 @@ std::string FormDescription::CheckStoredFields(const CManageData& data) const {
             double value = 0;
             ReadNumber(f.key, text, value, check);
         }
-        if (!check.accepted) return check.message;
+        if (!check.accepted) {
+            if (!sink) return check.message;
+            if (first.empty()) first = check.message;
+            sink->Add({0, f.key, check.message});
+        }
     }
-    return {};
+    return first;
 }
 
 bool StoredFieldsPass(const CManageData& data, std::string& error) {

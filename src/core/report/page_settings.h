@@ -35,6 +35,8 @@ struct PageSettings {
     double gridWidth = 1.00;
     double gridHeight = 0.50;
     double systemSpacing = 0.50;
+    // 1: each network's drawing on a page of its own after its table.
+    int drawNetworks = 0;
 
     bool operator==(const PageSettings&) const = default;
 };

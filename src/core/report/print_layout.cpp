@@ -125,7 +125,12 @@ ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> 
     long long y = 0;
     for (const auto& s : systems) {
         out.systems.push_back(LayoutForPrint(g, y, s));
-        if (out.systems.back().lastPage > kMaxReportPages) {
+        SystemLayout& placed = out.systems.back();
+        if (s.drawing && placed.lastPage <= kMaxReportPages) {
+            placed.drawingPage = placed.lastPage + 1;
+            y = static_cast<long long>(g.ph) * placed.drawingPage;
+        }
+        if (std::max(placed.lastPage, placed.drawingPage) > kMaxReportPages) {
             out.systems.clear();
             out.error = kTooManyPagesMessage;
             return out;
@@ -134,7 +139,7 @@ ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> 
     out.finalY = y;
     // The last page that holds something: the gap after the last system may
     // reach onto a further page, which would only print blank.
-    out.pageCount = out.systems.empty() ? 0 : out.systems.back().lastPage;
+    out.pageCount = out.systems.empty() ? 0 : std::max(out.systems.back().lastPage, out.systems.back().drawingPage);
     return out;
 }
 

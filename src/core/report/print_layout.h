@@ -52,6 +52,7 @@ long long HeadingHeight(const PrintGeometry& g, int headingLines);
 struct SystemExtent {
     int headingLines = 5;
     int lastRow = 0;
+    bool drawing = false;  // its network drawing takes the page after its table
 };
 
 // Where a system lies on the strip.
@@ -64,6 +65,7 @@ struct SystemLayout {
     int lastRow = 0;           // N
     int rowsOnFirstPage = 0;   // grid rows 1..this on the first page
     int rowsPerPage = 0;       // grid rows on every continuation page but the last
+    int drawingPage = 0;       // the page of its network drawing; 0 for none
 };
 
 // Places one system at strip position `y` and moves `y` past it and the gap.
@@ -82,6 +84,8 @@ struct ReportLayout {
 
 // Lays out the print list in order, starting at Y = 0. Refuses (error set,
 // no pages) pages too small for a system's heading, header and one row.
+// A system with a drawing is followed by a page of its own for it, and the
+// next system starts on the page after; without drawings nothing moves.
 ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> systems);
 
 // What one system draws on one page: the heading (first page only) and a

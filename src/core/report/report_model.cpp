@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/drawing_families.h"
 #include "project/manage_data.h"
 
 namespace vexal {
@@ -42,6 +43,16 @@ ReportSystem MakeReportSystem(const CManageData& data) {
                    out.rows.end());
     std::erase_if(out.rows, [](const SegmentRow& r) { return r.row < 1; });
     out.lastRow = out.rows.empty() ? 0 : out.rows.back().row;
+    return out;
+}
+
+ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing) {
+    ReportSystem out = MakeReportSystem(data);
+    if (withDrawing && DrawingEntryOf(data.m_nManageType) && !out.rows.empty()) {
+        out.drawing = true;
+        out.graph = SystemGraph(data);
+        out.drawingTitle = data.m_strSystemName + " 网络图";
+    }
     return out;
 }
 

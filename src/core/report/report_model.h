@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/network_graph.h"
 #include "project/segment_row.h"
 #include "report/print_layout.h"
 #include "report/report_lines.h"
@@ -18,9 +19,12 @@ struct ReportSystem {
     int columnCount = 1;                // n, column 0 (row numbers) included
     int lastRow = 0;                    // N: highest grid row number stored, 0 when none
     RowList rows;                       // the stored rows by grid row number
+    bool drawing = false;               // its network drawing is printed after the table
+    NetworkGraph graph;                 // that drawing's graph
+    std::string drawingTitle;           // printed above it: "<name> 网络图"
 
     int HeadingLines() const { return static_cast<int>(lines.size()); }
-    SystemExtent Extent() const { return {HeadingLines(), lastRow}; }
+    SystemExtent Extent() const { return {HeadingLines(), lastRow, drawing}; }
     // The stored row with grid row number `row`, or nullptr for an empty grid row.
     const SegmentRow* RowAt(int row) const;
     // The texts of columns 1..n-1 of grid row `row` (all empty for an empty row).
@@ -34,5 +38,9 @@ std::vector<ReportLine> ReportLinesOf(const CManageData& data);
 // Takes the system as it stands: its name (the caller copies the tree label in
 // first), the heading lines, the captions and rows of its code.
 ReportSystem MakeReportSystem(const CManageData& data);
+
+// As above, with the network drawing after the table when `withDrawing` and
+// the system is a segment network.
+ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing);
 
 }  // namespace vexal

@@ -218,8 +218,11 @@ CPageTextGrid::CPageTextGrid(QWidget* parent)
     AddField(grid, "TG_GridWidth", 2, 0);
     AddField(grid, "TG_GridHeight", 2, 2);
     AddField(grid, "TG_SystemSpacing", 3, 0);
-    grid->setRowStretch(4, 1);
-    AddDefaultsButton(grid, 5);
+    drawNetworks_ = new QCheckBox(Q(vexal::kDrawNetworksLabel), this);
+    drawNetworks_->setObjectName(QStringLiteral("TG_DrawNetwork"));
+    grid->addWidget(drawNetworks_, 4, 0, 1, -1);
+    grid->setRowStretch(5, 1);
+    AddDefaultsButton(grid, 6);
     connect(rowSpacing_, &QComboBox::currentIndexChanged, this, &CPageTextGrid::ApplyEnabling);
 }
 
@@ -232,6 +235,7 @@ void CPageTextGrid::Load(const vexal::PageSettings& s) {
     LoadFields(s);
     font_->SetName(QString::fromStdString(s.printFontName));
     Select(rowSpacing_, s.rowSpacingIndex);
+    drawNetworks_->setChecked(s.drawNetworks != 0);
     ApplyEnabling();
 }
 
@@ -240,6 +244,7 @@ void CPageTextGrid::Store(vexal::PageSettings& s) const {
     font_->AcceptTyped();
     s.printFontName = font_->Name().toStdString();
     s.rowSpacingIndex = rowSpacing_->currentIndex();
+    s.drawNetworks = drawNetworks_->isChecked() ? 1 : 0;
 }
 
 // ---- CPageSet ----

@@ -105,6 +105,7 @@ private:
 
     FontNameCombo* font_;
     QComboBox* rowSpacing_;
+    QCheckBox* drawNetworks_;
 };
 
 class CPageSet : public QDialog {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "print/network_drawing_painter.h"
 #include "print/print_font.h"
 #include "project/project.h"
 #include "report/page_texts.h"
@@ -73,7 +74,7 @@ ReportJob MakeReportJob(const Project& project, const PageSettings& settings) {
     job.projectPath = project.Path();
     for (const auto& node : project.Nodes())
         if (Project::PlaceOf(node->Code()) == Place::PrintList)
-            job.systems.push_back(MakeReportSystem(*node->data));
+            job.systems.push_back(MakeReportSystem(*node->data, settings.drawNetworks != 0));
     return job;
 }
 
@@ -102,6 +103,11 @@ std::string ReportPainter::Layout(QPagedPaintDevice& device) {
     std::vector<SystemExtent> extents;
     for (const ReportSystem& s : printed_) extents.push_back(s.Extent());
     layout_ = LayoutReport(geometry_, extents);
+    drawings_.assign(printed_.size(), {});
+    for (size_t i = 0; i < printed_.size(); ++i) {
+        std::string error;
+        if (printed_[i].drawing && !LayoutNetworkGraph(printed_[i].graph, drawings_[i], error)) drawings_[i] = {};
+    }
     decor_ = MakePageDecor(job_.settings, job_.projectPath, QDate::currentDate());
     font_ = PrintFont(QString::fromStdString(job_.settings.printFontName), geometry_.fh);
     // A rule of about 0.1 mm, whatever the resolution.
@@ -183,7 +189,22 @@ void ReportPainter::PaintPage(QPainter& painter, int page) const {
         else
             DrawText(painter, op);
     }
+    for (size_t i = 0; i < printed_.size() && i < layout_.systems.size(); ++i)
+        if (layout_.systems[i].drawingPage == page) PaintDrawingPage(painter, i);
     painter.restore();
+}
+
+void ReportPainter::PaintDrawingPage(QPainter& painter, size_t system) const {
+    // The title in the print font, the drawing below it in the rest of the
+    // printable area, its texts as large as a grid row's relative to it.
+    const ReportSystem& s = printed_[system];
+    const int titleHeight = 2 * std::max(1, geometry_.fh);
+    painter.drawText(QRect(0, 0, geometry_.pw, titleHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::fromStdString(s.drawingTitle));
+    const QRectF room(0, titleHeight, geometry_.pw, std::max(1, geometry_.ph - titleHeight));
+    QFont small = font_;
+    small.setPixelSize(9);  // layout points: Graphviz sized the labels for 9 points
+    PaintNetworkDrawing(painter, s.graph, drawings_[system], room, small);
 }
 
 bool ReportPainter::Print(QPagedPaintDevice& device, std::string& error, int from, int to) {

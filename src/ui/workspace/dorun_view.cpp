@@ -9,6 +9,7 @@
 
 #include "app/icons.h"
 #include "app/prompts.h"
+#include "check/check_all.h"
 #include "app/settings_store.h"
 #include "project/project.h"
 #include "workspace/editor_panes.h"
@@ -263,6 +264,12 @@ void CDorunView::OnCompute() {
     std::string error;
     const int id = project_.Compute(settings_.newOneCheck, error);
     if (!id) {
+        // The box names the first problem; "检查全部" lists them all.
+        if (const vexal::SystemNode* raw = project_.Find(source);
+            raw && vexal::Project::PlaceOf(raw->Code()) == vexal::Place::RawFolder) {
+            const std::string note = vexal::FurtherProblemsNote(vexal::CheckAll(*raw->data).size());
+            if (!note.empty()) error += "\n\n" + note;
+        }
         Prompts().Error(this, Q(error));
         emit ProjectChanged();
         return;

@@ -35,6 +35,7 @@
 #include "workspace/project_tree_ctrl.h"
 #include "workspace/right_top_frame.h"
 #include "workspace/segment_grid.h"
+#include "drawing/drawing_docks.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     BuildToolBars();
     BuildStatusBar();
     BuildPanes();
+    new DrawingDocks(*this);
     connect(panes_, &EditorPanes::Edited, this, [this] {
         if (!project_.IsModified()) {
             project_.SetModified(true);

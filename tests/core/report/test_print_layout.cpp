@@ -333,3 +333,27 @@ TEST(PrintLayout, AbsurdRowNumberIsRefusedNotOverflowed) {
     EXPECT_EQ(r.error, kTooManyPagesMessage);
     EXPECT_EQ(r.pageCount, 0);
 }
+
+TEST(PrintLayout, DrawingTakesThePageAfterItsTableAndTheNextSystemFollowsIt) {
+    PrintGeometry g = SmallPage();
+    // Without drawings the list shares pages; with one, the drawing gets the
+    // page after its table and the next system starts on the page after that.
+    const std::vector<SystemExtent> plain{{5, 3}, {5, 3}};
+    const ReportLayout before = LayoutReport(g, plain);
+    ASSERT_EQ(before.pageCount, 1);
+    EXPECT_EQ(before.systems[0].drawingPage, 0);
+
+    const std::vector<SystemExtent> drawn{{5, 3, true}, {5, 3}};
+    const ReportLayout r = LayoutReport(g, drawn);
+    ASSERT_TRUE(r.error.empty());
+    EXPECT_EQ(r.systems[0].firstPage, 1);
+    EXPECT_EQ(r.systems[0].lastPage, 1);
+    EXPECT_EQ(r.systems[0].drawingPage, 2);
+    EXPECT_EQ(r.systems[1].firstPage, 3);
+    EXPECT_EQ(r.systems[1].start, 2LL * g.ph);
+    EXPECT_EQ(r.pageCount, 3);
+    EXPECT_TRUE(PiecesOfPage(g, r, 2).empty()) << "the drawing page holds no table";
+    // A drawing after the last system is the last page.
+    const std::vector<SystemExtent> last{{5, 3}, {5, 3, true}};
+    EXPECT_EQ(LayoutReport(g, last).pageCount, 2);
+}

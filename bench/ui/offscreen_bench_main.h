@@ -1,0 +1,15 @@
+#pragma once
+// main() of the ui benchmarks: a QApplication on the offscreen platform
+// unless another is asked for, then Google Benchmark as usual.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+inline int RunOffscreenBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

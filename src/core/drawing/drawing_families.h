@@ -1,0 +1,34 @@
+#pragma once
+// What the network drawing needs to know of a family. A network family adds
+// one row to the table in drawing_families.cpp; everything else (the graph,
+// the labels, the layout) is shared.
+namespace vexal {
+
+// How a result system's critical path is found.
+enum class CriticalRule {
+    // Pressure networks: from the source, always up the incoming segment with
+    // the highest near-end pressure (the one the calculation carried on), so
+    // the path ends at the far end that sets the pressure at the source.
+    Pressure,
+    // Gravity networks: the longest flow path to the outlet, by pipe length
+    // where the result has one, else by the number of segments.
+    Gravity,
+};
+
+struct NetworkDrawingEntry {
+    int base;  // the family's X01 code
+    CriticalRule rule;
+};
+
+// The entry of any code of a network family; nullptr for a family whose
+// systems are no segment network (or that has not been added yet).
+const NetworkDrawingEntry* DrawingEntryOf(int code);
+
+// Result columns are found by the start of their captions, so each family
+// only has to head its columns as the others do.
+inline constexpr const char* kDnCaption = "管径";
+inline constexpr const char* kFlowCaption = "流量\n";
+inline constexpr const char* kNearPressureCaption = "后压";
+inline constexpr const char* kLengthCaption = "管长";
+
+}  // namespace vexal

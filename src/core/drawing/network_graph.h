@@ -1,0 +1,60 @@
+#pragma once
+// The graph of a segment table, as the drawing shows it: every node number a
+// row names is a node, every row with two names an edge from its 前编号 to its
+// 后编号. The links are those the calculation makes (SegmentNetwork), so the
+// drawing shows exactly the network that would be computed; what the
+// calculation would refuse is still drawn, marked, with its message.
+#include <string>
+#include <vector>
+
+#include "project/segment_row.h"
+
+namespace vexal {
+
+class CManageData;
+
+enum class EdgeState {
+    Main,      // on the run from the source (the main line)
+    Branch,    // linked into the tree off the main line
+    Unlinked,  // a run that joins no segment of the tree
+    Refused,   // a row the network refuses (a second way out, a loop)
+};
+
+struct GraphNode {
+    std::string name;
+    bool source = false;    // the main line's 后编号
+    bool orphan = false;    // touched by no linked segment: drawn apart
+    bool critical = false;
+};
+
+struct GraphEdge {
+    int from = 0;  // node index of the 前编号 (far end)
+    int to = 0;    // node index of the 后编号 (towards the source)
+    int row = 0;   // grid row
+    EdgeState state = EdgeState::Branch;
+    bool critical = false;
+    std::string label;    // DN and flow of a result; the row of raw data
+    std::string problem;  // why the row is refused or unlinked
+};
+
+struct NetworkGraph {
+    std::vector<GraphNode> nodes;
+    std::vector<GraphEdge> edges;  // in grid order
+    int source = -1;               // node index, -1 when nothing links
+
+    int NodeIndex(const std::string& name) const;  // -1 when absent
+    int EdgeOfRow(int row) const;                  // -1 when absent
+    // Grid rows of the critical path, from its far end to the source.
+    std::vector<int> CriticalRows() const;
+};
+
+// The graph of raw rows or result rows (node names upper-cased as the
+// calculation compares them). Labels are left empty.
+NetworkGraph BuildNetworkGraph(const RowList& rows);
+
+// The graph of a system: its rows, each segment labelled (a result with DN
+// and flow, raw data with its row) and, for a result of a network family,
+// the critical path marked.
+NetworkGraph SystemGraph(const CManageData& system);
+
+}  // namespace vexal

@@ -1,0 +1,217 @@
+#include "drawing/network_layout.h"
+
+#include <graphviz/cgraph.h>
+#include <graphviz/gvc.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "text/text.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// Graphviz's text measuring keeps pango's and fontconfig's font caches for the
+// life of the process, and dot's cluster skeleton leaves a few virtual edges
+// behind; none of it is ours to free. Sanitizer builds only.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libpangoft2-1.0.so\n"
+           "leak:libpango-1.0.so\n"
+           "leak:libcairo.so\n"
+           "leak:libgvplugin_pango.so\n"
+           "leak:libgvplugin_dot_layout.so\n"
+           // libgvc has no frame pointers: its leaks show only its allocator.
+           "leak:gmalloc\n"
+           "leak:grealloc\n";
+}
+// Programs whose output is compared must not gain a suppression report.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+namespace vexal {
+namespace {
+
+// Graphviz keeps global state: one layout at a time, through one context
+// made once for the life of the program.
+std::mutex& GraphvizLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+GVC_t* Context() {
+    static GVC_t* context = gvContext();
+    return context;
+}
+
+constexpr const char* kFont = "Noto Sans CJK SC";
+
+void Set(void* object, const char* name, const std::string& value) {
+    agsafeset(object, const_cast<char*>(name), const_cast<char*>(value.c_str()), const_cast<char*>(""));
+}
+
+// The graph in cgraph form; nodes and edges indexed as in `graph`.
+struct DotGraph {
+    Agraph_t* g = nullptr;
+    std::vector<Agnode_t*> nodes;
+    std::vector<Agedge_t*> edges;
+    Agraph_t* orphans = nullptr;
+
+    explicit DotGraph(const NetworkGraph& graph) {
+        g = agopen(const_cast<char*>("network"), Agdirected, nullptr);
+        Set(g, "rankdir", "LR");
+        Set(g, "nodesep", "0.3");
+        Set(g, "ranksep", "0.5");
+        Set(g, "fontname", kFont);
+        // Default values must exist before a node or edge may set its own.
+        agattr(g, AGNODE, const_cast<char*>("shape"), const_cast<char*>("point"));
+        agattr(g, AGNODE, const_cast<char*>("width"), const_cast<char*>("0.08"));
+        agattr(g, AGNODE, const_cast<char*>("fontname"), const_cast<char*>(kFont));
+        agattr(g, AGNODE, const_cast<char*>("fontsize"), const_cast<char*>("10"));
+        agattr(g, AGEDGE, const_cast<char*>("fontname"), const_cast<char*>(kFont));
+        agattr(g, AGEDGE, const_cast<char*>("fontsize"), const_cast<char*>("9"));
+        agattr(g, AGEDGE, const_cast<char*>("dir"), const_cast<char*>("none"));
+        bool anyOrphan = false;
+        for (const auto& n : graph.nodes) anyOrphan |= n.orphan;
+        if (anyOrphan) {
+            orphans = agsubg(g, const_cast<char*>("cluster_orphans"), 1);
+            Set(orphans, "color", "red");
+            Set(orphans, "fontcolor", "red");
+            Set(orphans, "label", kOrphanCaption);
+        }
+        for (size_t i = 0; i < graph.nodes.size(); ++i) {
+            const GraphNode& n = graph.nodes[i];
+            const std::string id = Format("n%zu", i);
+            Agnode_t* a = agnode(n.orphan ? orphans : g, const_cast<char*>(id.c_str()), 1);
+            if (n.orphan) agsubnode(g, a, 1);
+            Set(a, "xlabel", n.name);
+            if (n.orphan) {
+                Set(a, "color", "red");
+                Set(a, "fontcolor", "red");
+            } else if (n.source) {
+                Set(a, "width", "0.16");
+                Set(a, "color", "blue");
+            }
+            nodes.push_back(a);
+        }
+        for (size_t i = 0; i < graph.edges.size(); ++i) {
+            const GraphEdge& e = graph.edges[i];
+            const std::string id = Format("e%zu", i);
+            // Tail on the source side, so dot ranks the network away from it.
+            Agedge_t* a = agedge(g, nodes[static_cast<size_t>(e.to)], nodes[static_cast<size_t>(e.from)],
+                                 const_cast<char*>(id.c_str()), 1);
+            if (!e.label.empty()) Set(a, "label", e.label);
+            switch (e.state) {
+            case EdgeState::Main:
+                Set(a, "weight", "100");  // keeps the main line straight
+                Set(a, "penwidth", "2");
+                break;
+            case EdgeState::Branch:
+                break;
+            case EdgeState::Unlinked:
+                Set(a, "color", "red");
+                Set(a, "fontcolor", "red");
+                break;
+            case EdgeState::Refused:
+                Set(a, "color", "red");
+                Set(a, "fontcolor", "red");
+                Set(a, "style", "dashed");
+                Set(a, "constraint", "false");  // a refused link must not pull the tree apart
+                break;
+            }
+            if (e.critical) {
+                Set(a, "color", "#c00060");
+                Set(a, "penwidth", "3");
+            }
+            if (!e.problem.empty()) Set(a, "tooltip", e.problem);
+            edges.push_back(a);
+        }
+    }
+    ~DotGraph() {
+        if (g) agclose(g);
+    }
+    DotGraph(const DotGraph&) = delete;
+    DotGraph& operator=(const DotGraph&) = delete;
+};
+
+}  // namespace
+
+bool IsDrawingFormat(const std::string& format) { return format == "svg" || format == "png" || format == "pdf"; }
+
+namespace {
+
+// Lays `graph` out under the lock and hands the laid-out graph to `use`;
+// false with the message when the graph is too large or dot fails.
+template <class Use>
+bool WithLayout(const NetworkGraph& graph, std::string& error, Use use) {
+    if (graph.edges.size() > kMostDrawnSegments) {
+        error = kTooLargeToDrawMessage;
+        return false;
+    }
+    std::lock_guard<std::mutex> hold(GraphvizLock());
+    DotGraph dot(graph);
+    GVC_t* gvc = Context();
+    if (!gvc || gvLayout(gvc, dot.g, "dot") != 0) {
+        error = "无法排布网络图!";
+        return false;
+    }
+    const bool ok = use(gvc, dot);
+    gvFreeLayout(gvc, dot.g);
+    return ok;
+}
+
+}  // namespace
+
+bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
+    layout = NetworkLayout{};
+    return WithLayout(graph, error, [&](GVC_t*, DotGraph& dot) {
+        const boxf bb = GD_bb(dot.g);
+        layout.width = bb.UR.x - bb.LL.x;
+        layout.height = bb.UR.y - bb.LL.y;
+        auto flip = [&](pointf p) { return LayoutPoint{p.x - bb.LL.x, bb.UR.y - p.y}; };
+        for (Agnode_t* n : dot.nodes) {
+            NodePlace place;
+            place.centre = flip(ND_coord(n));
+            place.label = place.centre;
+            if (ND_xlabel(n) && ND_xlabel(n)->set) place.label = flip(ND_xlabel(n)->pos);
+            layout.nodes.push_back(place);
+        }
+        for (Agedge_t* e : dot.edges) {
+            EdgePlace place;
+            if (splines* s = ED_spl(e); s && s->size > 0) {
+                const bezier& b = s->list[0];
+                for (int k = 0; k < b.size; ++k) place.curve.push_back(flip(b.list[k]));
+            }
+            if (ED_label(e) && ED_label(e)->set) {
+                place.label = flip(ED_label(e)->pos);
+                place.hasLabel = true;
+            }
+            layout.edges.push_back(std::move(place));
+        }
+        if (dot.orphans) {
+            const boxf ob = GD_bb(dot.orphans);
+            layout.orphanTopLeft = flip({ob.LL.x, ob.UR.y});
+            layout.orphanBottomRight = flip({ob.UR.x, ob.LL.y});
+        }
+        return true;
+    });
+}
+
+bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, std::string& data,
+                        std::string& error) {
+    if (!IsDrawingFormat(format)) {
+        error = Format("不支持的图形格式: %s", format.c_str());
+        return false;
+    }
+    return WithLayout(graph, error, [&](GVC_t* gvc, DotGraph& dot) {
+        // PNG and PDF come from the cairo renderer, which draws the CJK fonts.
+        const std::string renderer = format == "svg" ? "svg" : format + ":cairo";
+        char* bytes = nullptr;
+        unsigned int length = 0;
+        const int rc = gvRenderData(gvc, dot.g, renderer.c_str(), &bytes, &length);
+        if (rc == 0 && bytes) data.assign(bytes, length);
+        if (bytes) gvFreeRenderData(bytes);
+        if (rc != 0) error = Format("无法输出 %s 格式的网络图!", format.c_str());
+        return rc == 0;
+    });
+}
+
+}  // namespace vexal
