@@ -50,7 +50,7 @@ TEST_F(CliDrawing, DrawsRawAndResultSystemsAsSvgPngAndPdf) {
     ASSERT_EQ(std::system(("xmllint --noout " + Quote(svg.string())).c_str()), 0);
     const std::string text = Slurp(svg);
     for (const char* name : {">1<", ">2<", ">3<", ">4<", ">5<", ">6<"}) EXPECT_NE(text.find(name), std::string::npos) << name;
-    EXPECT_NE(text.find("L/s"), std::string::npos);
+    EXPECT_NE(text.find("l/s"), std::string::npos);
 
     for (auto [suffix, magic] : {std::pair{"png", std::string("\x89PNG", 4)}, {"PDF", std::string("%PDF")}}) {
         const fs::path out = dir_ / (std::string("net.") + suffix);

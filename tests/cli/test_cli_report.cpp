@@ -219,5 +219,5 @@ TEST_F(CliReport, NetworkDrawingsFollowTheirTablesWhenAskedFor) {
     RunResult text = Exec("pdftotext", "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
                                            Quote(pdf.string()) + " -");
     EXPECT_NE(text.out.find("给水-办公楼给水 网络图"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("L/s"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("l/s"), std::string::npos) << text.out;
 }

@@ -127,6 +127,6 @@ TEST(SampleDrawings, EveryNetworkIsDrawnAsItsTableSays) {
             EXPECT_LE(value(static_cast<int>(e)), best + 0.002) << "row " << g.edges[e].row;
         }
     }
-    EXPECT_EQ(raws, 11);  // two cold-water systems
-    EXPECT_EQ(results, 11);
+    EXPECT_EQ(raws, 16);  // two cold-water systems; three gas and two outdoor networks
+    EXPECT_EQ(results, 16);
 }

@@ -232,12 +232,20 @@ NetworkGraph SystemGraph(const CManageData& system) {
     const int flow = ColumnOf(captions, kFlowCaption);
     std::unordered_map<int, const SegmentRow*> rowOf;
     for (const SegmentRow& r : rows) rowOf[r.row] = &r;
+    // The flow's unit is the one its caption names: "流量\n(kg/min)" -> "kg/min".
+    std::string unit;
+    if (flow) {
+        const std::string& caption = captions[static_cast<size_t>(flow - 1)];
+        const size_t open = caption.find('('), close = caption.rfind(')');
+        if (open != std::string::npos && close != std::string::npos && close > open)
+            unit = caption.substr(open + 1, close - open - 1);
+    }
     for (auto& e : g.edges) {
         const SegmentRow& r = *rowOf[e.row];
         std::string label;
-        if (dn && !r.cells[static_cast<size_t>(dn)].empty()) label = "DN" + r.cells[static_cast<size_t>(dn)];
+        if (dn && !r.cells[static_cast<size_t>(dn)].empty()) label = "DN" + std::string(r.cells[static_cast<size_t>(dn)]);
         if (flow && !r.cells[static_cast<size_t>(flow)].empty())
-            label += (label.empty() ? "" : " ") + r.cells[static_cast<size_t>(flow)] + "L/s";
+            label += (label.empty() ? "" : " ") + std::string(r.cells[static_cast<size_t>(flow)]) + unit;
         e.label = label;
     }
     const NetworkDrawingEntry* entry = DrawingEntryOf(system.m_nManageType);

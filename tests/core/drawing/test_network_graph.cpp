@@ -133,8 +133,8 @@ TEST(NetworkGraph, SupplyResultMarksTheRunThatSetsTheSourcePressure) {
               CheckedNumber(ResultOf(*result, "5", "3").cells[near]));
     // Each segment shows its DN and flow.
     const GraphEdge& e = g.edges[static_cast<size_t>(g.EdgeOfRow(ResultOf(*result, "3", "4").row))];
-    EXPECT_EQ(e.label, "DN" + ResultOf(*result, "3", "4").cells[col("管径")] + " " +
-                           ResultOf(*result, "3", "4").cells[col("流量")] + "L/s");
+    EXPECT_EQ(e.label, "DN" + std::string(ResultOf(*result, "3", "4").cells[col("管径")]) + " " +
+                           std::string(ResultOf(*result, "3", "4").cells[col("流量")]) + "l/s");  // the unit as the flow column names it
 }
 
 TEST(NetworkGraph, SewageResultMarksTheLongestFlowPath) {
@@ -153,7 +153,7 @@ TEST(NetworkGraph, SewageResultMarksTheLongestFlowPath) {
     EXPECT_EQ(g.CriticalRows(), (std::vector<int>{5, 6, 7, 8, 2, 3}));
     EXPECT_TRUE(g.nodes[static_cast<size_t>(g.NodeIndex("A"))].critical);
     EXPECT_FALSE(g.nodes[static_cast<size_t>(g.NodeIndex("1"))].critical);
-    EXPECT_EQ(g.edges[static_cast<size_t>(g.EdgeOfRow(2))].label, "DN100 1.5L/s");
+    EXPECT_EQ(g.edges[static_cast<size_t>(g.EdgeOfRow(2))].label, "DN100 1.5l/s");
 }
 
 TEST(NetworkLayout, PlacesEveryNodeAndEdgeAndSvgIsWellFormed) {
