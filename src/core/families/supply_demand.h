@@ -50,13 +50,14 @@ struct Gb2003Demand {
 // dwellings, α otherwise; a segment without length shows no length, loss or
 // pressures.
 inline void FillGb2003ResultCells(const Gb2003Values& v, bool dwelling, SegmentRow& r) {
+    FillSupplyFlowCells(v, r);
     if (dwelling) {
-        r.cells.Set(9, Format("%0.2f", v.uo));
-        r.cells.Set(10, Format("%0.5f", v.alphaC));
+        r.cells.SetFixed(9, v.uo, 2);
+        r.cells.SetFixed(10, v.alphaC, 5);
     } else {
-        r.cells.Set(9, Format("%0.1f", v.alpha));
+        r.cells.SetFixed(9, v.alpha, 1);
     }
-    FillSupplyHydraulicCells(v, dwelling ? 13 : 12, r);
+    FillSupplyPressureCells(v, dwelling ? 13 : 12, r);
 }
 
 }  // namespace vexal

@@ -95,18 +95,20 @@ double HazenWilliamsLoss(const SupplyForm& form, const SupplyValues& v) {
     return form.catalogue.HeadLossHW(v.q, v.dj) * 0.01;
 }
 
-void FillSupplyHydraulicCells(const SupplyValues& v, int last, SegmentRow& r, const char* nFormat) {
-    r.cells.Set(3, Format(nFormat, v.n));
-    r.cells.Set(4, Format("%0.2f", v.q));
-    r.cells.Set(5, Format("%d", v.dn));
-    r.cells.Set(6, Format("%0.2f", v.v));
-    r.cells.Set(7, Format("%0.5f", v.i));
-    if (v.length != 0) {
-        r.cells.Set(8, Format("%0.2f", v.length));
-        r.cells.Set(static_cast<size_t>(last - 2), Format("%0.4f", v.loss));
-        r.cells.Set(static_cast<size_t>(last - 1), Format("%0.4f", v.front));
-        r.cells.Set(static_cast<size_t>(last), Format("%0.4f", v.back));
-    }
+void FillSupplyFlowCells(const SupplyValues& v, SegmentRow& r, int nDecimals) {
+    r.cells.SetFixed(3, v.n, nDecimals);
+    r.cells.SetFixed(4, v.q, 2);
+    r.cells.SetInt(5, v.dn);
+    r.cells.SetFixed(6, v.v, 2);
+    r.cells.SetFixed(7, v.i, 5);
+    if (v.length != 0) r.cells.SetFixed(8, v.length, 2);
+}
+
+void FillSupplyPressureCells(const SupplyValues& v, int last, SegmentRow& r) {
+    if (v.length == 0) return;
+    r.cells.SetFixed(static_cast<size_t>(last - 2), v.loss, 4);
+    r.cells.SetFixed(static_cast<size_t>(last - 1), v.front, 4);
+    r.cells.SetFixed(static_cast<size_t>(last), v.back, 4);
 }
 
 }  // namespace vexal

@@ -138,10 +138,16 @@ bool RunSupplyNetwork(const RowList& rows, Edition& edition, const SupplyForm& f
     return listed(net, net.ListChains());
 }
 
-// Result cells 3 to 8 and the last three of a hydraulic result row: N, q, DN,
-// velocity, unit loss and, when the segment has a length, the length, loss
-// and both pressures (`last` is the column of the back pressure). `nFormat`
-// is the edition's format of N.
-void FillSupplyHydraulicCells(const SupplyValues& v, int last, SegmentRow& r, const char* nFormat = "%0.2f");
+// Result cells of a supply segment: N, flow, DN, velocity, unit loss and,
+// when the segment has a length, its length (columns 3 to 8); then, in
+// columns last - 2 to last, its loss and both pressures. `nDecimals` is the
+// edition's decimals of N. An edition with columns between the two parts
+// fills them in between, so every row is written left to right.
+void FillSupplyFlowCells(const SupplyValues& v, SegmentRow& r, int nDecimals = 2);
+void FillSupplyPressureCells(const SupplyValues& v, int last, SegmentRow& r);
+inline void FillSupplyHydraulicCells(const SupplyValues& v, int last, SegmentRow& r, int nDecimals = 2) {
+    FillSupplyFlowCells(v, r, nDecimals);
+    FillSupplyPressureCells(v, last, r);
+}
 
 }  // namespace vexal

@@ -1,5 +1,7 @@
 #pragma once
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -7,6 +9,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "text/text.h"
 
 namespace vexal {
 
@@ -69,6 +73,17 @@ public:
         }
         text_.replace(begin, end - begin, entry);
     }
+    // Writes v as printf's "%.*f" (or "%d") would write it, straight into
+    // the row: result cells are written this way, by the tens of thousands.
+    void SetFixed(size_t c, double v, int precision) {
+        char buf[kLengthRoom + kFixedTextRoom];
+        PutFresh(c, buf, FixedText(v, precision, buf + kLengthRoom));
+    }
+    void SetInt(size_t c, int v) {
+        char buf[kLengthRoom + 16];
+        const auto r = std::to_chars(buf + kLengthRoom, buf + sizeof buf, v);
+        PutFresh(c, buf, static_cast<size_t>(r.ptr - (buf + kLengthRoom)));
+    }
     // How many columns hold text.
     size_t Held() const {
         size_t n = 0;
@@ -109,6 +124,22 @@ public:
     bool operator==(const RowCells& o) const { return held_ == o.held_ && text_ == o.text_; }
 
 private:
+    static constexpr size_t kLengthRoom = 5;  // the longest length prefix
+    // Column c gets the n bytes at buf + kLengthRoom, a buffer of the caller
+    // with room for the length prefix in front of the text.
+    void PutFresh(size_t c, char* buf, size_t n) {
+        if (c == 0 || c >= kColumns) throw std::out_of_range("grid column");
+        char* text = buf + kLengthRoom;
+        if (n == 0 || (held_ >> c) != 0) {
+            Set(c, std::string_view(text, n));
+            return;
+        }
+        char length[kLengthRoom];
+        const size_t k = WriteLength(n, length);
+        std::memcpy(text - k, length, k);
+        text_.append(text - k, k + n);
+        held_ |= uint32_t{1} << c;
+    }
     bool Holds(size_t c) const { return (held_ >> c) & 1u; }
     bool IsInside(std::string_view v) const {
         const char* p = v.data();

@@ -285,9 +285,12 @@ bool SmallFixedText(double v, int precision, char* buf, size_t& len) {
     return true;
 }
 
+
+}  // namespace
+
 // printf's "%.*f" of v into buf (512 bytes); returns the length.
 size_t FixedText(double v, int precision, char* buf) {
-    constexpr size_t kSize = 512;  // sign, 309 integer digits, the point and at most 99 decimals
+    constexpr size_t kSize = kFixedTextRoom;  // sign, 309 integer digits, the point and at most 99 decimals
     size_t small = 0;
     if (SmallFixedText(v, precision, buf, small)) return small;
     if (std::isfinite(v)) {
@@ -298,8 +301,6 @@ size_t FixedText(double v, int precision, char* buf) {
     int n = std::snprintf(buf, kSize, "%.*f", precision, v);
     return n > 0 ? std::min(static_cast<size_t>(n), kSize - 1) : 0;
 }
-
-}  // namespace
 
 std::string Format(const char* format, ...) {
     va_list args;

@@ -36,6 +36,12 @@ double ReadDouble(std::string_view text);
 // Values beyond the int range are clamped rather than overflowing.
 int ReadInt(std::string_view text);
 
+// printf's "%.*f" of v (in the "C" locale) into buf, which has room for
+// kFixedTextRoom bytes; returns the length. Result cells are written with it
+// without a format string to parse.
+inline constexpr size_t kFixedTextRoom = 512;
+size_t FixedText(double v, int precision, char* buf);
+
 // printf-style formatting in the "C" locale.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -114,11 +114,12 @@ bool CVGSManageData::Compute(std::string& error) {
     return RunSupplyNetwork(m_inputRows, edition, form, [&](auto& net, const auto& runs) {
         m_resultRows = net.ResultRows(runs, [coefficients](const auto& node, SegmentRow& r) {
             const VGSValues& v = node.v;
+            FillSupplyFlowCells(v, r, 1);
             if (coefficients) {
-                r.cells.Set(9, Format("%0.2f", v.alpha));
+                r.cells.SetFixed(9, v.alpha, 2);
                 r.cells.Set(10, KText(v.k));
             }
-            FillSupplyHydraulicCells(v, coefficients ? 13 : 11, r, "%0.1f");
+            FillSupplyPressureCells(v, coefficients ? 13 : 11, r);
         });
         return true;
     }, error);
