@@ -162,11 +162,13 @@ TEST(GridLayout, DataRowsReachTheLastStoredRow) {
         {200, rows({300, 12}), 300},
         {10, rows({11}), 11},
         {200, rows({2000}), 2000},
-        {200, rows({2500}), 2500},  // results of a full grid
-        {200, rows({5000}), SegmentRow::kMaxResultRowNumber},
+        {200, rows({2500}), kMaxGridRows},
         {2000, rows({5}), 2000},
     };
     for (const auto& c : cases) EXPECT_EQ(GridDataRows(c.setting, c.rows), c.expected) << c.setting;
+    // Results of a full grid are numbered past it and shown to their last.
+    EXPECT_EQ(GridDataRows(200, rows({2500}), true), 2500);
+    EXPECT_EQ(GridDataRows(200, rows({5000}), true), SegmentRow::kMaxResultRowNumber);
 }
 
 TEST(GridLayout, RowsFromGridKeepRowNumbersAndUpperCase) {

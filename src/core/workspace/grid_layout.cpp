@@ -12,10 +12,10 @@ int GridDataColumnWidth(int paneWidth, int columns, int minWidth) {
     return std::max(minWidth, shared);
 }
 
-int GridDataRows(int rowNumber, const RowList& rows) {
+int GridDataRows(int rowNumber, const RowList& rows, bool results) {
     int last = 0;
     for (const SegmentRow& r : rows) last = std::max(last, r.row);
-    return std::max(rowNumber, std::min(last, SegmentRow::kMaxResultRowNumber));
+    return std::max(rowNumber, std::min(last, results ? SegmentRow::kMaxResultRowNumber : kMaxGridRows));
 }
 
 std::string RowNumberText(int row) { return Format("%3d", row); }

@@ -17,10 +17,11 @@ int GridDataColumnWidth(int paneWidth, int columns, int minWidth);
 inline constexpr int kMaxGridRows = 2000;
 
 // Data rows of a system's grid: the configured count, or more when a stored
-// row lies further down, so no row that is computed and named in messages is
-// out of the user's sight: the results of a full grid are numbered past its
-// 2,000 rows (an empty row between runs), and are shown to their last.
-int GridDataRows(int rowNumber, const RowList& rows);
+// row lies further down (up to kMaxGridRows), so no row that is computed and
+// named in messages is out of the user's sight. The results of a full grid
+// are numbered past its 2,000 rows (an empty row between runs): a grid of
+// `results` shows them to their last.
+int GridDataRows(int rowNumber, const RowList& rows, bool results = false);
 
 // The text of a row-number cell ("%3d").
 std::string RowNumberText(int row);

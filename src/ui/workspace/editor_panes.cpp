@@ -1,6 +1,7 @@
 #include "workspace/editor_panes.h"
 
 #include "project/project.h"
+#include "project/system_code.h"
 #include "workspace/family_form_view.h"
 #include "workspace/grid_layout.h"
 #include "workspace/right_top_frame.h"
@@ -49,7 +50,8 @@ void EditorPanes::Show(int id) {
     top_->BringToFront(d.m_nManageType);
     form.Load();
     // Only raw data is edited; copies and results show their rows read-only.
-    grid.Setup(settings_, vexal::GridDataRows(settings_.rowNumber, d.Rows()), CaptionsOf(d),
+    const bool results = !vexal::UsesInputRows(d.GetRole());
+    grid.Setup(settings_, vexal::GridDataRows(settings_.rowNumber, d.Rows(), results), CaptionsOf(d),
                d.GetRole() == vexal::Role::Raw, bottom_->PaneWidth());
     ShadeOptionalColumns(d);
     for (const auto& row : d.Rows()) grid.Model().PutRow(row);
