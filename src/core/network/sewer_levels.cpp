@@ -76,4 +76,35 @@ double SewerLevels::Carry(bool endSegment, double incomingCrown, double startCov
     return depthBack - pipe;
 }
 
+void ReadSewerLengthAndGround(RowNumbers& cells, SewerLevels& lv) {
+    lv.length = cells.Real(3, "管长");
+    lv.groundFront = cells.Real(4, "前地面标高");
+}
+
+void ReadSewerSizeAndLevels(RowNumbers& cells, int sizeColumn, SewerLevels& lv) {
+    lv.dn = cells.Int(sizeColumn, "管径");
+    lv.slope = cells.Real(sizeColumn + 1, "坡度");
+    lv.connection = cells.Real(sizeColumn + 2, "接入标高");
+    lv.setLevel = cells.Real(sizeColumn + 3, "设定标高");
+    lv.drop = cells.Real(sizeColumn + 4, "管道跌落");
+}
+
+std::string CheckSewerLengthAndGround(const RowNumbers& cells, const SewerLevels& lv, int row) {
+    if (cells.Blank(3)) return Format("第 %d 行: 管长不能为空!", row);
+    if (lv.length <= 0) return Format("第 %d 行: 管长= %0.2f 不能小等于零!", row, lv.length);
+    if (cells.Blank(4)) return Format("第 %d 行: 前地面标高不能为空!", row);
+    return {};
+}
+
+std::string CheckSewerSizeAndSlope(const SewerLevels& lv, int row, bool levelsOnly,
+                                   const CPipeCatalogue& catalogue, const std::string& material) {
+    if (lv.dn != 0 && !catalogue.HasSize(lv.dn))
+        return Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), row, lv.dn);
+    if (levelsOnly && lv.dn == 0) return Format("管径:第 %d 行中管径在仅进行坡度计算时必须设置!", row);
+    if (levelsOnly && lv.slope == 0) return Format("坡度:第 %d 行中坡度在仅进行坡度计算时必须设置!", row);
+    // A rising sewer has no gravity flow, and Manning's √i no value.
+    if (lv.slope < 0) return Format("坡度:第 %d 行中坡度 = %0.4f 不能小于零!", row, lv.slope);
+    return {};
+}
+
 }  // namespace vexal

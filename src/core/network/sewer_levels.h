@@ -5,6 +5,9 @@
 // at the manhole it starts from.
 #include <string>
 
+#include "network/row_numbers.h"
+#include "refdata/pipe_catalogue.h"
+
 namespace vexal {
 
 // Slope a size of calc inner diameter d (mm) is tried at when neither size
@@ -45,5 +48,18 @@ struct SewerLevels {
     // Returns the crown depth at the back manhole.
     double Carry(bool endSegment, double incomingCrown, double startCover);
 };
+
+// A sewer row's own columns: its length (3) and front ground level (4); and,
+// from `sizeColumn` on, its size, slope, connection level, set level and
+// drop. Each family reads its own columns between the two.
+void ReadSewerLengthAndGround(RowNumbers& cells, SewerLevels& lv);
+void ReadSewerSizeAndLevels(RowNumbers& cells, int sizeColumn, SewerLevels& lv);
+
+// The row checks every outdoor sewer has, in their order; "" when it passes.
+// The first comes before a family's own check of its first column, the
+// second after it.
+std::string CheckSewerLengthAndGround(const RowNumbers& cells, const SewerLevels& lv, int row);
+std::string CheckSewerSizeAndSlope(const SewerLevels& lv, int row, bool levelsOnly,
+                                   const CPipeCatalogue& catalogue, const std::string& material);
 
 }  // namespace vexal

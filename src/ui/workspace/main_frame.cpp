@@ -552,7 +552,7 @@ bool CMainFrame::OpenFile(const QString& path) {
     panes_->Forget();
     treePane_->Rebuild();
     treePane_->ShowCurrent();
-    // Parts of a damaged file that could not be read are named once.
+    // Whatever could not be read from a damaged file is named once.
     if (!warning.empty()) Prompts().AppMessage(this, Q(warning));
     settings_.AddRecentFile(full);
     RefreshTitle();

@@ -192,7 +192,7 @@ TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     EXPECT_NEAR(root.front, 5.113244, 1e-6);
     EXPECT_NEAR(root.frontZ, 0.0028378, 1e-7);
     // Nozzle row, DN20 (D = 20 mm), from 5.113244 MPa (Y = 44.91866):
-    //   friction part 72.495² · 10 / (0.00008725 · 20^5.25) + 44.91866 = 133.92956,
+    //   friction term 72.495² · 10 / (0.00008725 · 20^5.25) + 44.91866 = 133.92956,
     //   settling at Y = 135.2582, Pe = 4.995972 MPa.
     EXPECT_NEAR(nozzle.backY, 44.91866, 1e-4);
     EXPECT_NEAR(nozzle.frontY, 135.2582, 1e-3);

@@ -53,7 +53,7 @@ constexpr double kSizingDrop = 0.002;
 // Repetitions of the Y estimate of one segment before it counts as not settling.
 constexpr int kMaxYRepetitions = 1000;
 
-// Q²·L / (0.00008725·D^5.25): the friction part of Y.
+// Q²·L / (0.00008725·D^5.25): the friction term of Y.
 double FrictionY(double flow, double length, double d) {
     return flow * flow * length / (0.00008725 * std::pow(d, 5.25));
 }

@@ -51,35 +51,21 @@ struct SWWKind {
         RowNumbers cells(row, error);
         // Columns from the size on move right by the mode's extra cells.
         const int shift = mode == kDetailed ? 2 : mode == kAverage ? 1 : 0;
-        v.lv.length = cells.Real(3, "管长");
-        v.lv.groundFront = cells.Real(4, "前地面标高");
+        ReadSewerLengthAndGround(cells, v.lv);
         if (mode == kDetailed) v.scale = cells.Real(5, "规模");
         if (mode != kLevelsOnly) v.concentrated = cells.Real(4 + shift, "集中流量");
-        v.lv.dn = cells.Int(5 + shift, "管径");
-        v.lv.slope = cells.Real(6 + shift, "坡度");
-        v.lv.connection = cells.Real(7 + shift, "接入标高");
-        v.lv.setLevel = cells.Real(8 + shift, "设定标高");
-        v.lv.drop = cells.Real(9 + shift, "管道跌落");
+        ReadSewerSizeAndLevels(cells, 5 + shift, v.lv);
         if (!cells.Ok()) return false;
         const int r = node.row;
-        if (cells.Blank(3)) {
-            error = Format("第 %d 行: 管长不能为空!", r);
-        } else if (v.lv.length <= 0) {
-            error = Format("第 %d 行: 管长= %0.2f 不能小等于零!", r, v.lv.length);
-        } else if (cells.Blank(4)) {
-            error = Format("第 %d 行: 前地面标高不能为空!", r);
-        } else if (mode == kDetailed && cells.Blank(5)) {
+        error = CheckSewerLengthAndGround(cells, v.lv, r);
+        if (!error.empty()) return false;
+        if (mode == kDetailed && cells.Blank(5)) {
             error = Format("第 %d 行: 规模(个或N)不能为空!", r);
-        } else if (v.lv.dn != 0 && !catalogue.HasSize(v.lv.dn)) {
-            error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), r, v.lv.dn);
-        } else if (mode == kLevelsOnly && v.lv.dn == 0) {
-            error = Format("管径:第 %d 行中管径在仅进行坡度计算时必须设置!", r);
-        } else if (mode == kLevelsOnly && v.lv.slope == 0) {
-            error = Format("坡度:第 %d 行中坡度在仅进行坡度计算时必须设置!", r);
-        } else if (v.lv.slope < 0) {
-            // A rising sewer has no gravity flow, and Manning's √i no value.
-            error = Format("坡度:第 %d 行中坡度 = %0.4f 不能小于零!", r, v.lv.slope);
-        } else if (v.scale < 0) {
+            return false;
+        }
+        error = CheckSewerSizeAndSlope(v.lv, r, mode == kLevelsOnly, catalogue, material);
+        if (!error.empty()) return false;
+        if (v.scale < 0) {
             error = Format("第 %d 行: 规模= %0.2f 不能小于零!", r, v.scale);
         } else if (v.concentrated < 0) {
             error = Format("第 %d 行: 集中流量= %0.2f 不能小于零!", r, v.concentrated);

@@ -105,39 +105,25 @@ struct SWYKind {
         Values& v = node.v;
         RowNumbers cells(row, error);
         const int shift = mode == kDetailed ? 2 : 0;
-        v.lv.length = cells.Real(3, "管长");
-        v.lv.groundFront = cells.Real(4, "前地面标高");
+        ReadSewerLengthAndGround(cells, v.lv);
         if (mode == kDetailed) {
             v.area = cells.Real(5, "汇水面积");
             v.psi = cells.Real(6, "径流系数");
         }
-        v.lv.dn = cells.Int(5 + shift, "管径");
-        v.lv.slope = cells.Real(6 + shift, "坡度");
-        v.lv.connection = cells.Real(7 + shift, "接入标高");
-        v.lv.setLevel = cells.Real(8 + shift, "设定标高");
-        v.lv.drop = cells.Real(9 + shift, "管道跌落");
+        ReadSewerSizeAndLevels(cells, 5 + shift, v.lv);
         const int t1Column = 10 + shift;
         if (mode != kLevelsOnly) v.t1 = cells.Real(t1Column, "集水时间");
         if (!cells.Ok()) return false;
         const int r = node.row;
-        if (cells.Blank(3)) {
-            error = Format("第 %d 行: 管长不能为空!", r);
-        } else if (v.lv.length <= 0) {
-            error = Format("第 %d 行: 管长= %0.2f 不能小等于零!", r, v.lv.length);
-        } else if (cells.Blank(4)) {
-            error = Format("第 %d 行: 前地面标高不能为空!", r);
-        } else if (mode == kDetailed && cells.Blank(5)) {
+        error = CheckSewerLengthAndGround(cells, v.lv, r);
+        if (!error.empty()) return false;
+        if (mode == kDetailed && cells.Blank(5)) {
             error = Format("第 %d 行: 前汇水面积不能为空!", r);
-        } else if (v.lv.dn != 0 && !catalogue.HasSize(v.lv.dn)) {
-            error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), r, v.lv.dn);
-        } else if (mode == kLevelsOnly && v.lv.dn == 0) {
-            error = Format("管径:第 %d 行中管径在仅进行坡度计算时必须设置!", r);
-        } else if (mode == kLevelsOnly && v.lv.slope == 0) {
-            error = Format("坡度:第 %d 行中坡度在仅进行坡度计算时必须设置!", r);
-        } else if (v.lv.slope < 0) {
-            // A rising sewer has no gravity flow, and Manning's √i no value.
-            error = Format("坡度:第 %d 行中坡度 = %0.4f 不能小于零!", r, v.lv.slope);
-        } else if (v.area < 0) {
+            return false;
+        }
+        error = CheckSewerSizeAndSlope(v.lv, r, mode == kLevelsOnly, catalogue, material);
+        if (!error.empty()) return false;
+        if (v.area < 0) {
             error = Format("第 %d 行: 汇水面积= %0.2f 不能小于零!", r, v.area);
         } else if (mode == kDetailed && !cells.Blank(6) && !(v.psi >= 0.1 && v.psi < 1.0)) {
             // The form's own limits for ψ and t1 hold for a row's values too.
