@@ -64,7 +64,8 @@ TEST(Text, FormatsLikePrintf) {
 // printf's text for every value, exact binary ties included.
 TEST(Text, FastFormatsGivePrintfTextForEveryValue) {
     std::mt19937_64 rng(14);
-    const char* formats[] = {"%0.2f", "%.1f", "%0.3f", "%0.4f", "%.0f", "%f", "%0.1f(人)", "压力%.3fMPa", "%0.6f"};
+    const char* formats[] = {"%0.2f", "%.1f", "%0.3f", "%0.4f", "%.0f", "%f",   "%0.1f(人)",
+                             "压力%.3fMPa", "%0.6f", "%0.5f", "%0.8f", "%0.9f", "%0.10f"};
     auto check = [&](const char* f, double v) {
         char want[512];
         std::snprintf(want, sizeof want, f, v);
@@ -91,7 +92,11 @@ TEST(Text, FastFormatsGivePrintfTextForEveryValue) {
         for (double v : values)
             for (const char* f : formats) check(f, v);
     }
-    for (double v : {0.0, -0.0, -0.001, -0.005, 0.005, 0.015, 1e308, -1e308, 5e-324, 0.5, 1.5, 2.5})
+    // Also the edges of the quick way: 2^32 after scaling, eight whole
+    // digits, and rounding up into a ninth.
+    for (double v : {0.0, -0.0, -0.001, -0.005, 0.005, 0.015, 1e308, -1e308, 5e-324, 0.5, 1.5, 2.5, 4294967295.5,
+                     429496.72955, 42949.672955, 99999999.5, 99999999.994, 99999999.996, -99999999.996, 1e8, 1e9,
+                     999999999.9999999, 0.999999995, 9.9999999995})
         for (const char* f : formats) check(f, v);
     // Non-finite values keep printf's own spelling.
     for (double v : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL})

@@ -184,7 +184,7 @@ bool ComputeHotWaterRows(const RowList& input, Edition& edition, const SupplyFor
                 FillHeatLossCells(node.v, node.v, r);
             else
                 hydraulic(node.v, r);
-        });
+        }, std::move(results));
         return true;
     }, error);
 }

@@ -256,7 +256,7 @@ bool NozzleKind::Run(const RowList& stored, const std::function<void(const Node&
         error = !error_.empty() ? error_ : net.Error();
         return false;
     }
-    out = net.ResultRows(net.ListChains(), format);
+    out = net.ResultRows(net.ListChains(), format, std::move(out));
     return true;
 }
 

@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "check/problem_sink.h"
+#include "network/name_index.h"
 #include "project/segment_row.h"
 #include "text/text.h"
 
@@ -89,9 +89,11 @@ public:
 
     // One result row per segment of `runs` (as ListChains lists them),
     // numbered with the empty row between runs, the node names in columns 1
-    // and 2 and the rest filled by `fill(const Node&, SegmentRow&)`.
+    // and 2 and the rest filled by `fill(const Node&, SegmentRow&)`. The rows
+    // of `recycled` (the results being replaced) are refilled, so computing
+    // again does not allocate every row anew.
     template <class Fill>
-    RowList ResultRows(const std::vector<std::vector<int>>& runs, Fill fill) const;
+    RowList ResultRows(const std::vector<std::vector<int>>& runs, Fill fill, RowList recycled = {}) const;
 
     // Incoming segments of s (upstream, then branch1, branch2), in the order
     // the walks visit them.
@@ -111,8 +113,28 @@ private:
     std::string error_;
     bool failed_ = false;
     ProblemSink* sink_ = nullptr;
-    // Every segment by its 前编号, which is unique in a tree; the names live in nodes_.
-    std::unordered_map<std::string_view, int> byFront_;
+    // The links of every segment again, side by side: the walks follow
+    // them without reading whole segments, which a large network does not
+    // keep in cache.
+    struct Links {
+        int upstream = kNoSegment;
+        int branch1 = kNoSegment;
+        int branch2 = kNoSegment;
+    };
+    static void Incoming(const Links& l, int out[3], int& count) {
+        count = 0;
+        if (l.upstream != kNoSegment) out[count++] = l.upstream;
+        if (l.branch1 != kNoSegment) out[count++] = l.branch1;
+        if (l.branch2 != kNoSegment) out[count++] = l.branch2;
+    }
+    std::vector<Links> links_;
+    // Asks for segment s to be brought into cache.
+    void Prefetch(int s) const {
+        const char* p = reinterpret_cast<const char*>(&nodes_[static_cast<size_t>(s)]);
+        for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(p + line);
+    }
+    // Every segment by its 前编号, which is unique in a tree.
+    NameIndex byFront_;
 };
 
 // Result row numbers for runs: from 1, one per segment, one left out between runs.
@@ -132,7 +154,7 @@ bool SegmentNetwork<Kind>::Refuse(int row, std::string_view node, std::string me
 template <class Kind>
 bool SegmentNetwork<Kind>::Build(const RowList& rows) {
     nodes_.clear();
-    byFront_.clear();
+    links_.clear();
     root_ = kNoSegment;
     error_.clear();
     failed_ = false;
@@ -141,15 +163,20 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         Refuse(0, {}, "请输入数据,再进行计算!");
         return false;
     }
-    nodes_.reserve(rows.size());  // no reallocation: byFront_ views the names
-    byFront_.reserve(rows.size());
+    nodes_.reserve(rows.size());
+    links_.reserve(rows.size());
+    byFront_.Reset(rows.size());
     int prev = kNoSegment;
     int runStart = 0;  // first segment of the run being entered
     // A refused row (only while collecting) may cut its run in two; where
     // each part joins cannot be judged then, so neither part's join is checked.
     bool cut = false;           // the row just refused cut the run
     bool runUnchecked = false;  // the run being entered is not joined by the check
-    for (const SegmentRow& row : rows) {
+    for (size_t k = 0; k < rows.size(); ++k) {
+        // A row's texts may lie anywhere on the heap: the coming ones are
+        // fetched while this one is read.
+        if (k + 4 < rows.size()) rows[k + 4].cells.Prefetch();
+        const SegmentRow& row = rows[k];
         if (row.IsEmpty()) continue;
         Node node;
         node.row = row.row;
@@ -173,14 +200,14 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
             if (!Refuse(node.row, node.front, std::move(fillError))) return false;
         }
         nodes_.push_back(std::move(node));
+        links_.push_back({});
         int self = static_cast<int>(nodes_.size()) - 1;
         const Node& n = nodes_[self];
         // In a tree towards the source every node has one way out: a second
         // segment leaving the same node would either fork the flow or close a
         // loop, and listing it would silently drop one of them.
-        auto [it, fresh] = byFront_.try_emplace(std::string_view(n.front), self);
+        auto [other, fresh] = byFront_.TryAdd(n.front, self);
         if (!fresh) {
-            int other = it->second;
             std::string message;
             if (!cut && prev != kNoSegment && other >= runStart && n.front == nodes_[prev].back)
                 message = Format("第 %d 行: 系统中节点 %s 构成环路！", nodes_[prev].row, n.front.c_str());
@@ -188,7 +215,8 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
                 message = Format("第 %d 行: 系统中节点 %s 已是第 %d 行的前编号, 不能有两个出流管段！", n.row,
                                  n.front.c_str(), nodes_[other].row);
             Node refused = std::move(nodes_.back());
-            nodes_.pop_back();  // not in byFront_, so nothing views its names
+            nodes_.pop_back();  // never added to byFront_
+            links_.pop_back();
             if (!Refuse(refused.row, refused.front, std::move(message))) return false;
             if (cuts(refused)) cut = runUnchecked = true;
             continue;
@@ -197,7 +225,7 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
             root_ = self;
         } else if (!cut && n.front == nodes_[prev].back) {
             // The run continues; it extends the main line while prev is the root.
-            nodes_[self].upstream = prev;
+            nodes_[self].upstream = links_[self].upstream = prev;
             if (prev == root_) root_ = self;
         } else {
             // A new run starts. The main line needs no joining; any other run
@@ -212,8 +240,7 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
     if (root_ == kNoSegment) return false;  // every row was refused
     if (prev != root_ && !runUnchecked && !JoinRun(prev, runStart)) return false;
     // The main line must end where no segment starts, or water would run in a circle.
-    auto out = byFront_.find(std::string_view(nodes_[root_].back));
-    if (out != byFront_.end()) {
+    if (byFront_.Find(nodes_[root_].back) != NameIndex::kNone) {
         const Node& r = nodes_[root_];
         if (!Refuse(r.row, r.back, Format("第 %d 行: 系统中节点 %s 构成环路！", r.row, r.back.c_str())))
             return false;
@@ -224,19 +251,18 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
 template <class Kind>
 bool SegmentNetwork<Kind>::JoinRun(int last, int runStart) {
     const Node& end = nodes_[last];
-    auto it = byFront_.find(std::string_view(end.back));
-    if (it == byFront_.end()) {
+    const int x = byFront_.Find(end.back);
+    if (x == NameIndex::kNone) {
         return Refuse(end.row, end.back, Format("第 %d 行: 系统中前编号未找到 %s 接入节点！", end.row, end.back.c_str()));
     }
-    int x = it->second;
     if (x >= runStart) {
         // The run ends at one of its own segments.
         return Refuse(end.row, end.back, Format("第 %d 行: 系统中节点 %s 构成环路！", end.row, end.back.c_str()));
     }
     if (nodes_[x].branch1 == kNoSegment) {
-        nodes_[x].branch1 = last;
+        nodes_[x].branch1 = links_[x].branch1 = last;
     } else if (nodes_[x].branch2 == kNoSegment) {
-        nodes_[x].branch2 = last;
+        nodes_[x].branch2 = links_[x].branch2 = last;
     } else {
         return Refuse(end.row, end.back, Format("第 %d 行: 系统中节点 %s 不能超过三个支管接入！", end.row, end.back.c_str()));
     }
@@ -256,32 +282,59 @@ void SegmentNetwork<Kind>::Incoming(const Node& s, int out[3], int& count) const
 template <class Kind>
 double SegmentNetwork<Kind>::Accumulate() {
     if (root_ == kNoSegment) return 0;
-    // Post-order without recursion: each frame remembers how many of its
-    // incoming segments are done and the largest value they returned.
+    // The walk is post-order from the root, without recursion. Its order is
+    // worked out on the links first: s enters as s and leaves as ~s. The
+    // segments are then visited in that order, each known well ahead, so a
+    // large network's segments are fetched while earlier ones compute.
+    std::vector<int> walk;
+    walk.reserve(2 * nodes_.size());
+    {
+        struct Frame {
+            int seg;
+            int next = 0;
+        };
+        std::vector<Frame> stack{{root_}};
+        walk.push_back(root_);
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            int in[3], count;
+            Incoming(links_[static_cast<size_t>(f.seg)], in, count);
+            if (f.next < count) {
+                const int child = in[f.next++];
+                walk.push_back(child);
+                stack.push_back({child});
+                continue;
+            }
+            walk.push_back(~f.seg);
+            stack.pop_back();
+        }
+    }
+    // Each open segment remembers whether any incoming segment is done and
+    // the largest value they returned.
     struct Frame {
         int seg;
-        int next = 0;
         double far = 0;
         bool any = false;
     };
-    std::vector<Frame> stack{{root_}};
+    std::vector<Frame> stack;
     double returned = 0;
     std::vector<std::pair<int, std::string>> endErrors;  // row, message, in walk order
-    kind_.Begin(nodes_[root_]);
-    while (true) {
-        Frame& f = stack.back();
-        Node& s = nodes_[f.seg];
-        int in[3], count;
-        Incoming(s, in, count);
-        if (f.next < count) {
-            int child = in[f.next++];
-            kind_.Begin(nodes_[child]);
-            stack.push_back({child});
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < walk.size(); ++i) {
+        if (i + kAhead < walk.size()) {
+            const int ahead = walk[i + kAhead];
+            Prefetch(ahead < 0 ? ~ahead : ahead);
+        }
+        const int event = walk[i];
+        if (event >= 0) {
+            kind_.Begin(nodes_[static_cast<size_t>(event)]);
+            stack.push_back({event});
             continue;
         }
-        // All incoming segments are done.
+        const Frame f = stack.back();
+        Node& s = nodes_[static_cast<size_t>(f.seg)];
         double value;
-        if (count == 0) {
+        if (!f.any) {  // an end segment: nothing comes in
             std::string endError = kind_.EndError(s);
             if (!endError.empty()) {
                 // The walk goes on; the message of the last such segment stays.
@@ -299,7 +352,7 @@ double SegmentNetwork<Kind>::Accumulate() {
             break;
         }
         Frame& parent = stack.back();
-        kind_.Merge(nodes_[parent.seg], s);
+        kind_.Merge(nodes_[static_cast<size_t>(parent.seg)], s);
         if (!parent.any || value >= parent.far) parent.far = value;
         parent.any = true;
     }
@@ -326,7 +379,7 @@ std::vector<std::vector<int>> SegmentNetwork<Kind>::ListChains() const {
     std::vector<Frame> stack{{root_}};
     while (!stack.empty()) {
         Frame& f = stack.back();
-        const Node& n = nodes_[f.seg];
+        const Links& n = links_[static_cast<size_t>(f.seg)];
         int stage = f.stage++;
         if (stage == 0) {
             if (n.upstream != kNoSegment) stack.push_back({n.upstream});
@@ -344,33 +397,42 @@ std::vector<std::vector<int>> SegmentNetwork<Kind>::ListChains() const {
             stack.pop_back();
         }
     }
+    runs.reserve(heads.size());
     for (int head : heads) {
-        std::vector<int> run;
-        for (int s = head; s != kNoSegment; s = nodes_[s].upstream) run.push_back(s);
-        runs.emplace_back(run.rbegin(), run.rend());
+        // Far end first: count the run, then fill it from its junction end.
+        size_t length = 0;
+        for (int s = head; s != kNoSegment; s = links_[static_cast<size_t>(s)].upstream) ++length;
+        std::vector<int>& run = runs.emplace_back(length);
+        for (int s = head; s != kNoSegment; s = links_[static_cast<size_t>(s)].upstream) run[--length] = s;
     }
     return runs;
 }
 
 template <class Kind>
 template <class Fill>
-RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& runs, Fill fill) const {
+RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& runs, Fill fill,
+                                         RowList recycled) const {
     std::vector<int> numbers = ResultRowNumbers(runs);
-    RowList rows;
+    RowList rows = std::move(recycled);
+    if (rows.size() > numbers.size()) rows.resize(numbers.size());
     rows.reserve(numbers.size());
     size_t k = 0;
     size_t bytes = 16;  // rows of one kind hold about as much text as the widest before
-    for (const auto& run : runs) {
-        for (int s : run) {
+    for (size_t r = 0; r < runs.size(); ++r) {
+        // Runs lie apart in a large network: the next one is fetched while
+        // this one is written.
+        if (r + 1 < runs.size() && !runs[r + 1].empty()) Prefetch(runs[r + 1].front());
+        for (int s : runs[r]) {
             const Node& node = nodes_[static_cast<size_t>(s)];
-            SegmentRow r;
+            if (k == rows.size()) rows.emplace_back();
+            SegmentRow& r = rows[k];
             r.row = numbers[k++];
+            r.cells.Clear();
             r.cells.Reserve(bytes);
             r.cells.Set(1, node.front);
             r.cells.Set(2, node.back);
             fill(node, r);
             bytes = std::max(bytes, r.cells.TextBytes());
-            rows.push_back(std::move(r));
         }
     }
     return rows;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "refdata/repeated_pow.h"
 #include "text/number_reading.h"
 #include "text/text.h"
 
@@ -24,7 +25,7 @@ double SupplyDesignFlow(double n, double uoPercent, double alpha, bool dwelling,
     // A probability so small that 200 / u overflows computes as Uo = 0.
     if (uo > 0 && std::isfinite(200 / uo)) {
         double c = 200 / uo;
-        if (c > 1) alphaC = (std::sqrt(c) * uo - 1) / std::pow(c - 1, 0.49);
+        if (c > 1) alphaC = (std::sqrt(c) * uo - 1) / RepeatedPow(c - 1, 0.49);  // Uo is mostly the system's
         if (c > 1 && n >= 1) {
             u = 100 * (1 + alphaC * std::pow(n - 1, 0.49)) / std::sqrt(n);
             q = 0.2 * (u / 100) * n;

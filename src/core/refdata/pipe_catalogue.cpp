@@ -4,6 +4,7 @@
 #include <climits>
 #include <iterator>
 
+#include "refdata/repeated_pow.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -690,7 +691,7 @@ double CPipeCatalogue::HeadLossHW(double q, double d) const {
     const double Q = 0.001 * q;
     const double D = 0.001 * d;
     // 105 C^-1.85 D^-4.87 Q^1.85 gives kPa per metre; x 0.1 for metres of water.
-    return std::pow(Q, 1.85) * std::pow(D, -4.87) * std::pow(HazenWilliamsC(), -1.85) * 105.0 * 0.1;
+    return std::pow(Q, 1.85) * RepeatedPow(D, -4.87) * RepeatedPow(HazenWilliamsC(), -1.85) * 105.0 * 0.1;
 }
 
 double CPipeCatalogue::HeadLossClassic(double q, double v, double d) const {

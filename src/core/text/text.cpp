@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cerrno>
@@ -225,14 +226,104 @@ bool ParseSimpleFormat(const char* format, SimpleFormat& out) {
     return true;
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// At least one: 0 has the digit "0".
+int DecimalDigits(uint64_t x) {
+    x |= 1;  // changes no count but 0's
+    static constexpr uint64_t kPowers[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
+    // bit length · log10(2) is the digit count or one less.
+    const int bits = 64 - __builtin_clzll(x);
+    const int d = (bits * 1233) >> 12;
+    return d + (x >= kPowers[d] ? 1 : 0);
+}
+// Eight decimal digits of x < 10^8, most significant first in memory, all
+// at once: the lanes of one 64-bit word are split 4+4, then 2+2, then 1+1.
+uint64_t EightDigits(uint32_t x) {
+    const uint64_t hi = x / 10000;
+    uint64_t v = hi | (uint64_t{x - static_cast<uint32_t>(hi) * 10000} << 32);
+    const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;
+    v = hundreds | ((v - hundreds * 100) << 16);
+    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
+    v = tens | ((v - tens * 10) << 8);
+    return v + 0x3030303030303030ull;
+}
+
+// The usual result cell: |v|·10^precision below 2^32 and not near a half.
+// The product in doubles is then within 2^-22 of the exact one, so a
+// fraction more than 2^-20 away from one half rounds the same way as the
+// exact value would; ties and near-ties go the exact way.
+size_t QuickFixedText(double v, int precision, char* out) {
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    static constexpr uint32_t kUnit[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (static_cast<unsigned>(precision) > 8) return 0;
+    const double a = std::fabs(v);
+    const double y = a * kScale[precision];
+    if (!(y < 4294967296.0)) return 0;  // also nan
+    const auto below = static_cast<uint64_t>(y);
+    const double fraction = y - static_cast<double>(below);  // exact
+    if (!(std::fabs(fraction - 0.5) > 0x1p-20)) return 0;
+    const uint64_t n = below + (fraction > 0.5 ? 1 : 0);
+    // a·10^p lies in [whole·10^p, (whole + 1)·10^p), and so does n, or it
+    // reached the upper end by rounding (1.999 as "2.00").
+    auto whole = static_cast<uint32_t>(a);
+    uint64_t decimals = n - uint64_t{whole} * kUnit[precision];
+    if (decimals == kUnit[precision]) {
+        ++whole;
+        decimals = 0;
+    }
+    if (whole >= 100000000) return 0;
+    char* p = out;
+    if (std::signbit(v)) *p++ = '-';  // printf keeps the sign of -0.001 as "-0.00"
+    const int digits = DecimalDigits(whole);
+    // The last `digits` of the eight, stored as one word; the bytes after
+    // them are overwritten or lie past the text.
+    const uint64_t wholeText = EightDigits(whole) >> (8 * (8 - digits));
+    std::memcpy(p, &wholeText, 8);
+    p += digits;
+    if (precision != 0) {
+        *p++ = '.';
+        const uint64_t decimalText = EightDigits(static_cast<uint32_t>(decimals)) >> (8 * (8 - precision));
+        std::memcpy(p, &decimalText, 8);
+        p += precision;
+    }
+    return static_cast<size_t>(p - out);
+}
+
+}  // namespace
+
 // The usual case of a result cell: |v| < 1e9 with at most 9 decimals. The
 // printed number is v·10^precision rounded half to even, computed exactly in
 // 128-bit integers from v's binary mantissa (as printf and to_chars round the
-// exact binary value); false when v is outside that range.
-bool SmallFixedText(double v, int precision, char* buf, size_t& len) {
+// exact binary value), and its digits are written straight to their places.
+size_t ShortFixedText(double v, int precision, char* out) {
+    if (const size_t n = QuickFixedText(v, precision, out)) return n;
     static constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
                                           100000, 1000000, 10000000, 100000000, 1000000000};
-    if (precision > 9 || !(std::fabs(v) < 1e9)) return false;
+    if (static_cast<unsigned>(precision) > 9 || !(std::fabs(v) < 1e9)) return 0;
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -242,57 +333,61 @@ bool SmallFixedText(double v, int precision, char* buf, size_t& len) {
         m |= uint64_t{1} << 52;
         shift = 1075 - biased;
     }
-    unsigned __int128 q = static_cast<unsigned __int128>(m) * kPow10[precision];
     uint64_t n = 0;
     if (shift < 120) {
+        const unsigned __int128 q = static_cast<unsigned __int128>(m) * kPow10[precision];
         n = static_cast<uint64_t>(q >> shift);
-        unsigned __int128 rest = q & ((static_cast<unsigned __int128>(1) << shift) - 1);
-        unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        const unsigned __int128 rest = q & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         if (rest > half || (rest == half && (n & 1))) ++n;
     }  // else q < 2^83 is far below half a unit: 0
-    // Digits right to left, two at a time, padded to "0.0…" for small values.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char digits[32];
-    char* const end = digits + sizeof digits;
-    char* p = end;
-    while (n >= 100) {
-        const size_t d = static_cast<size_t>(n % 100) * 2;
-        n /= 100;
-        *--p = kPairs[d + 1];
-        *--p = kPairs[d];
+    // n < 10^18: its whole part has at most 10 digits, the decimals exactly
+    // `precision`, and at least one digit goes before the point ("0.05").
+    uint32_t whole = 0;  // at most 10^9
+    uint32_t decimals = 0;
+    switch (precision) {  // constant divisors: a multiplication each
+#define VEXAL_SPLIT(p)                                                      \
+    case p:                                                                 \
+        whole = static_cast<uint32_t>(n / kPow10[p]);                       \
+        decimals = static_cast<uint32_t>(n - whole * kPow10[p]);            \
+        break;
+        VEXAL_SPLIT(0) VEXAL_SPLIT(1) VEXAL_SPLIT(2) VEXAL_SPLIT(3) VEXAL_SPLIT(4)
+        VEXAL_SPLIT(5) VEXAL_SPLIT(6) VEXAL_SPLIT(7) VEXAL_SPLIT(8) VEXAL_SPLIT(9)
+#undef VEXAL_SPLIT
     }
-    if (n >= 10) {
-        *--p = kPairs[n * 2 + 1];
-        *--p = kPairs[n * 2];
+    const bool negative = std::signbit(v);  // printf keeps the sign of -0.001 as "-0.00"
+    const size_t length = (negative ? 1 : 0) + static_cast<size_t>(DecimalDigits(whole)) +
+                          (precision != 0 ? static_cast<size_t>(precision) + 1 : 0);
+    char* p = out + length;
+    int left = precision;
+    for (; left >= 2; left -= 2) {
+        const uint32_t pair = decimals % 100;
+        decimals /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    }
+    if (left != 0) *--p = static_cast<char>('0' + decimals);
+    if (precision != 0) *--p = '.';
+    while (whole >= 100) {
+        const uint32_t pair = whole % 100;
+        whole /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * whole, 2);
     } else {
-        *--p = static_cast<char>('0' + n);
+        *--p = static_cast<char>('0' + whole);
     }
-    while (end - p <= precision) *--p = '0';  // "0.05", not ".05"
-    char* out = buf;
-    if (std::signbit(v)) *out++ = '-';  // printf keeps the sign of -0.001 as "-0.00"
-    const size_t whole = static_cast<size_t>(end - p - precision);
-    std::memcpy(out, p, whole);
-    out += whole;
-    if (precision != 0) {
-        *out++ = '.';
-        std::memcpy(out, end - precision, static_cast<size_t>(precision));
-        out += precision;
-    }
-    len = static_cast<size_t>(out - buf);
-    return true;
+    if (negative) *--p = '-';
+    return length;
 }
-
-
-}  // namespace
 
 // printf's "%.*f" of v into buf (512 bytes); returns the length.
 size_t FixedText(double v, int precision, char* buf) {
     constexpr size_t kSize = kFixedTextRoom;  // sign, 309 integer digits, the point and at most 99 decimals
-    size_t small = 0;
-    if (SmallFixedText(v, precision, buf, small)) return small;
+    if (const size_t n = ShortFixedText(v, precision, buf)) return n;
     if (std::isfinite(v)) {
         auto r = std::to_chars(buf, buf + kSize, v, std::chars_format::fixed, precision);
         if (r.ec == std::errc()) return static_cast<size_t>(r.ptr - buf);

@@ -41,6 +41,11 @@ int ReadInt(std::string_view text);
 // without a format string to parse.
 inline constexpr size_t kFixedTextRoom = 512;
 size_t FixedText(double v, int precision, char* buf);
+// The same text for the values result cells mostly hold (|v| < 1e9, at most
+// 9 decimals), written to `out`, which has room for kShortFixedRoom bytes;
+// 0 when v needs FixedText.
+inline constexpr size_t kShortFixedRoom = 24;
+size_t ShortFixedText(double v, int precision, char* out);
 
 // printf-style formatting in the "C" locale.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

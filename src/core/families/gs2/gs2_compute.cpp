@@ -55,7 +55,7 @@ bool CGS2ManageData::Compute(std::string& error) {
     return RunSupplyNetwork(m_inputRows, edition, form, [&](auto& net, const auto& runs) {
         m_resultRows = net.ResultRows(runs, [](const auto& node, SegmentRow& r) {
             FillSupplyHydraulicCells(node.v, 11, r);
-        });
+        }, std::move(m_resultRows));
         return true;
     }, error);
 }

@@ -52,7 +52,7 @@ bool CGS3ManageData::Compute(std::string& error) {
     return RunSupplyNetwork(m_inputRows, edition, form, [&](auto& net, const auto& runs) {
         m_resultRows = net.ResultRows(runs, [dwelling](const auto& node, SegmentRow& r) {
             FillGb2003ResultCells(node.v, dwelling, r);
-        });
+        }, std::move(m_resultRows));
         return true;
     }, error);
 }

@@ -326,7 +326,7 @@ bool CPSManageData::Compute(std::string& error) {
         } else if (v.tableFailed) {
             r.cells.Set(6, "Error");
         }
-    });
+    }, std::move(m_resultRows));
     m_strWarning = std::move(kind.warning);
     return true;
 }

@@ -263,7 +263,7 @@ bool CSWWManageData::Compute(std::string& error) {
         const double levels[] = {lv.groundFront, lv.groundBack, lv.invertFront,
                                  lv.invertBack,  lv.depthFront, lv.depthBack};
         for (size_t k = 0; k < 6; ++k) r.cells.Set(13 + k, Format("%0.2f", levels[k]));
-    });
+    }, std::move(m_resultRows));
     m_strWarning = std::move(kind.warning);
     return true;
 }

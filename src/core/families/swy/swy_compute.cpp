@@ -346,7 +346,7 @@ bool CSWYManageData::Compute(std::string& error) {
         if (lv.drop != 0) r.cells.Set(c, Format("%0.2f", lv.drop));
         ++c;
         for (size_t k = 0; k < 6; ++k) r.cells.Set(c + k, Format("%0.2f", levels[k]));
-    });
+    }, std::move(m_resultRows));
     m_strWarning = std::move(kind.warning);
     return true;
 }

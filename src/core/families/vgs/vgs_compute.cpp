@@ -120,7 +120,7 @@ bool CVGSManageData::Compute(std::string& error) {
                 r.cells.Set(10, KText(v.k));
             }
             FillSupplyPressureCells(v, coefficients ? 13 : 11, r);
-        });
+        }, std::move(m_resultRows));
         return true;
     }, error);
 }

@@ -1,0 +1,135 @@
+// A row keeps its cell texts in one buffer that starts inside the row and
+// moves to the heap as it grows; every edit must leave the same texts a
+// plain column-to-text map would hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+
+#include "network/name_index.h"
+#include "project/segment_row.h"
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+void ExpectSameTexts(const RowCells& cells, const std::map<size_t, std::string>& model, int step) {
+    size_t width = 0;
+    for (size_t c = 0; c < RowCells::kColumns; ++c) {
+        auto it = model.find(c);
+        const std::string want = it == model.end() ? "" : it->second;
+        ASSERT_EQ(cells[c], want) << "column " << c << " after step " << step;
+        if (!want.empty()) width = c;
+    }
+    EXPECT_EQ(cells.Held(), model.size());
+    EXPECT_EQ(cells.Width(), width);
+    EXPECT_EQ(cells.AllEmpty(), model.empty());
+}
+
+TEST(RowCells, RandomEditsKeepTheSameTextsAsAMap) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> column(1, 29), length(0, 40), action(0, 9);
+    for (int round = 0; round < 200; ++round) {
+        RowCells cells;
+        std::map<size_t, std::string> model;
+        for (int step = 0; step < 60; ++step) {
+            const auto c = static_cast<size_t>(column(rng));
+            const int a = action(rng);
+            if (a < 5) {
+                // Lengths around 127/128 change the length prefix to two bytes.
+                const int n = a == 0 ? 120 + length(rng) / 4 : length(rng);
+                std::string text(static_cast<size_t>(n), static_cast<char>('a' + step % 26));
+                cells.Set(c, text);
+                if (text.empty()) model.erase(c); else model[c] = text;
+            } else if (a < 7) {
+                const double v = std::ldexp(static_cast<double>(rng()) - 2147483648.0, -static_cast<int>(rng() % 40));
+                const int precision = static_cast<int>(rng() % 7);
+                cells.SetFixed(c, v, precision);
+                model[c] = Format("%.*f", precision, v);
+            } else if (a < 8) {
+                const int v = static_cast<int>(rng());
+                cells.SetInt(c, v);
+                model[c] = std::to_string(v);
+            } else if (!model.empty()) {
+                // A view of the row itself, written to another column.
+                auto it = model.begin();
+                std::advance(it, static_cast<long>(rng() % model.size()));
+                cells.Set(c, cells[it->first]);
+                model[c] = it->second;
+            }
+            ExpectSameTexts(cells, model, step);
+            if (HasFatalFailure()) return;
+        }
+        // Copies and moves carry the texts; the source of a move is empty.
+        RowCells copy(cells);
+        EXPECT_EQ(copy, cells);
+        RowCells assigned;
+        assigned.Set(3, "x");
+        assigned = copy;
+        EXPECT_EQ(assigned, cells);
+        RowCells moved(std::move(copy));
+        EXPECT_EQ(moved, cells);
+        EXPECT_TRUE(copy.AllEmpty());  // NOLINT(bugprone-use-after-move): a moved-from row is empty
+        copy.Set(1, "again");          // and usable
+        EXPECT_EQ(copy[1], "again");
+        moved.Clear();
+        EXPECT_TRUE(moved.AllEmpty());
+        EXPECT_EQ(moved[1], "");
+    }
+}
+
+// Results are written left to right by number; the texts are printf's.
+TEST(RowCells, NumbersWrittenInPlaceAreThePrintedTexts) {
+    struct Case {
+        double v;
+        int precision;
+        const char* text;
+    } cases[] = {
+        {0.0, 2, "0.00"},       {-0.0, 2, "-0.00"},   {-0.001, 2, "-0.00"},     {2.5, 0, "2"},
+        {3.5, 0, "4"},          {0.125, 2, "0.12"},   {0.375, 2, "0.38"},       {1.005, 2, "1.00"},
+        {1.999, 2, "2.00"},     {0.01234, 5, "0.01234"}, {99999999.996, 2, "100000000.00"},
+        {123456.78, 4, "123456.7800"}, {1e9, 2, "1000000000.00"}, {1e20, 1, "100000000000000000000.0"},
+        {0.000123456789, 9, "0.000123457"}, {7.0, 12, "7.000000000000"},
+    };
+    RowCells cells;
+    size_t c = 1;
+    for (const Case& k : cases) {
+        cells.SetFixed(c, k.v, k.precision);
+        EXPECT_EQ(cells[c], k.text) << k.v << " at " << k.precision;
+        ++c;
+    }
+    // Written again in the middle of the row, they stay the same.
+    c = 1;
+    for (const Case& k : cases) {
+        cells.SetFixed(c, k.v, k.precision);
+        EXPECT_EQ(cells[c], k.text);
+        ++c;
+    }
+    cells.SetFixed(c, std::nan(""), 2);
+    EXPECT_EQ(cells[c], "nan");
+}
+
+// The index answers by name, keeps the first segment of a name and grows
+// past the room it was given.
+TEST(NameIndex, FindsEveryNameItWasGivenAndNoOther) {
+    NameIndex index;
+    index.Reset(4);
+    std::map<std::string, int> model;
+    for (int k = 0; k < 5000; ++k) {
+        const std::string name = (k % 3 ? "N" : "J") + std::to_string(k * 7 % 1301);
+        const auto [segment, added] = index.TryAdd(name, k);
+        auto [it, fresh] = model.try_emplace(name, k);
+        EXPECT_EQ(added, fresh) << name;
+        EXPECT_EQ(segment, it->second) << name;
+    }
+    for (const auto& [name, segment] : model) EXPECT_EQ(index.Find(name), segment);
+    EXPECT_EQ(index.Find("N1302"), NameIndex::kNone);
+    EXPECT_EQ(index.Find(""), NameIndex::kNone);
+    index.Reset(0);
+    EXPECT_EQ(index.Find("J0"), NameIndex::kNone);
+}
+
+}  // namespace
+}  // namespace vexal
