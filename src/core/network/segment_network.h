@@ -178,7 +178,10 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         if (k + 4 < rows.size()) rows[k + 4].cells.Prefetch();
         const SegmentRow& row = rows[k];
         if (row.IsEmpty()) continue;
-        Node node;
+        // Built in place (the reserve above keeps it there); a refused row
+        // is taken off again.
+        Node& node = nodes_.emplace_back();
+        links_.push_back({});
         node.row = row.row;
         node.front = UpperAscii(row.cells[1]);
         node.back = UpperAscii(row.cells[2]);
@@ -189,18 +192,24 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         };
         std::string common = CheckCommonSegmentRow(node.front, node.back, node.row);
         if (!common.empty()) {
-            if (!Refuse(node.row, {}, std::move(common))) return false;
-            if (cuts(node)) cut = runUnchecked = true;
+            const bool cutsRun = cuts(node);
+            const int refusedRow = node.row;
+            nodes_.pop_back();
+            links_.pop_back();
+            if (!Refuse(refusedRow, {}, std::move(common))) return false;
+            if (cutsRun) cut = runUnchecked = true;
             continue;
         }
         std::string fillError;
         if (!kind_.Fill(row, node, fillError)) {
             if (fillError.empty()) fillError = Format("第 %d 行: 数据错误!", node.row);
             // While collecting, the row still takes its place so its links are checked.
-            if (!Refuse(node.row, node.front, std::move(fillError))) return false;
+            if (!Refuse(node.row, node.front, std::move(fillError))) {
+                nodes_.pop_back();
+                links_.pop_back();
+                return false;
+            }
         }
-        nodes_.push_back(std::move(node));
-        links_.push_back({});
         int self = static_cast<int>(nodes_.size()) - 1;
         const Node& n = nodes_[self];
         // In a tree towards the source every node has one way out: a second
