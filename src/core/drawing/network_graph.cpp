@@ -201,7 +201,7 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
             touched[static_cast<size_t>(e.from)] = touched[static_cast<size_t>(e.to)] = 1;
     for (size_t n = 0; n < g.nodes.size(); ++n) g.nodes[n].orphan = !touched[n];
     if (net.Root() != kNoSegment) {
-        g.source = index[segs[static_cast<size_t>(net.Root())].back];
+        g.source = index[segs[static_cast<size_t>(net.Root())].back.str()];
         g.nodes[static_cast<size_t>(g.source)].source = true;
     }
     return g;

@@ -14,6 +14,7 @@
 
 #include "check/problem_sink.h"
 #include "network/name_index.h"
+#include "network/node_name.h"
 #include "project/segment_row.h"
 #include "text/text.h"
 
@@ -23,8 +24,8 @@ inline constexpr int kNoSegment = -1;
 
 template <class Values>
 struct SegmentNode {
-    std::string front;  // 前编号: the far end, away from the source or outlet
-    std::string back;   // 后编号: the end towards the source or outlet
+    NodeName front;  // 前编号: the far end, away from the source or outlet
+    NodeName back;   // 后编号: the end towards the source or outlet
     int row = 0;        // grid row number, for messages and result rows
     int upstream = kNoSegment;
     int branch1 = kNoSegment;
@@ -36,7 +37,7 @@ struct SegmentNode {
 bool HasSegmentRows(const RowList& stored);
 
 // The five checks every kind makes first; empty when the row passes.
-std::string CheckCommonSegmentRow(const std::string& front, const std::string& back, int row);
+std::string CheckCommonSegmentRow(std::string_view front, std::string_view back, int row);
 
 // A kind provides:
 //   using Values = ...;
@@ -183,11 +184,11 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         Node& node = nodes_.emplace_back();
         links_.push_back({});
         node.row = row.row;
-        node.front = UpperAscii(row.cells[1]);
-        node.back = UpperAscii(row.cells[2]);
+        node.front = NodeName::Upper(row.cells[1]);
+        node.back = NodeName::Upper(row.cells[2]);
         // A refused row cuts its run when the run would have gone on through it.
         auto cuts = [&](const Node& refused) {
-            return refused.front.empty() || refused.front.find(',') != std::string::npos ||
+            return refused.front.empty() || refused.front.view().find(',') != std::string_view::npos ||
                    (prev != kNoSegment && refused.front == nodes_[prev].back);
         };
         std::string common = CheckCommonSegmentRow(node.front, node.back, node.row);

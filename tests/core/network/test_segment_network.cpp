@@ -61,7 +61,7 @@ std::vector<std::string> Listing(const SegmentNetwork<LoadKind>& net) {
     auto runs = net.ListChains();
     for (size_t r = 0; r < runs.size(); ++r) {
         if (r) out.push_back("");
-        for (int s : runs[r]) out.push_back(net.Nodes()[s].front + "-" + net.Nodes()[s].back);
+        for (int s : runs[r]) out.push_back(net.Nodes()[s].front.str() + "-" + net.Nodes()[s].back.str());
     }
     return out;
 }
