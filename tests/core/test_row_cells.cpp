@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
 
 #include "network/name_index.h"
+#include "network/node_name.h"
 #include "project/segment_row.h"
 #include "text/text.h"
 
@@ -129,6 +131,35 @@ TEST(NameIndex, FindsEveryNameItWasGivenAndNoOther) {
     EXPECT_EQ(index.Find(""), NameIndex::kNone);
     index.Reset(0);
     EXPECT_EQ(index.Find("J0"), NameIndex::kNone);
+}
+
+// Names up to 15 bytes stay in place and longer ones go to the heap; both
+// read back upper-cased, NUL-terminated, and survive copies and moves.
+TEST(NodeName, KeepsShortAndLongNamesUpperCased) {
+    const std::string cases[] = {"", "j1", "N12", "abcdefghijklmn", "abcdefghijklmno", "abcdefghijklmnop",
+                                 "节点一号", "管段a-长名称的节点编号", std::string(300, 'q')};
+    for (const std::string& text : cases) {
+        std::string upper = text;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        NodeName n = NodeName::Upper(text);
+        EXPECT_EQ(n.view(), upper);
+        EXPECT_EQ(n.size(), upper.size());
+        EXPECT_EQ(n.empty(), upper.empty());
+        EXPECT_EQ(std::strlen(n.c_str()), upper.size()) << text;
+        NodeName copy(n);
+        EXPECT_EQ(copy, n);
+        NodeName moved(std::move(copy));
+        EXPECT_EQ(moved, n);
+        EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a moved-from name is empty
+        NodeName assigned("x");
+        assigned = moved;
+        EXPECT_EQ(assigned.str(), upper);
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned.str(), upper);
+        NodeName plain(text);  // as given, not upper-cased
+        EXPECT_EQ(plain.view(), text);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ public:
         count_ = 0;
     }
 
+    // Asks for the slot of `name` to be brought into cache, ahead of a lookup.
+    void Prefetch(std::string_view name) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Hash(name) & (slots_.size() - 1)]);
+    }
+
     // The segment named `name`, or kNone.
     int Find(std::string_view name) const {
         if (slots_.empty()) return kNone;

@@ -177,6 +177,9 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         // A row's texts may lie anywhere on the heap: the coming ones are
         // fetched while this one is read.
         if (k + 4 < rows.size()) rows[k + 4].cells.Prefetch();
+        // So is the index slot the row after next will take (most names
+        // are entered upper-cased already).
+        if (k + 2 < rows.size()) byFront_.Prefetch(rows[k + 2].cells[1]);
         const SegmentRow& row = rows[k];
         if (row.IsEmpty()) continue;
         // Built in place (the reserve above keeps it there); a refused row
@@ -186,6 +189,7 @@ bool SegmentNetwork<Kind>::Build(const RowList& rows) {
         node.row = row.row;
         node.front = NodeName::Upper(row.cells[1]);
         node.back = NodeName::Upper(row.cells[2]);
+        byFront_.Prefetch(node.back);  // looked up when a run ends here
         // A refused row cuts its run when the run would have gone on through it.
         auto cuts = [&](const Node& refused) {
             return refused.front.empty() || refused.front.view().find(',') != std::string_view::npos ||
