@@ -271,56 +271,48 @@ uint64_t EightDigits(uint32_t x) {
     return v + 0x3030303030303030ull;
 }
 
-// The usual result cell: |v|·10^precision below 2^32 and not near a half.
-// The product in doubles is then within 2^-22 of the exact one, so a
+// The usual result cell: |v|·10^precision below 10^8 and not near a half.
+// The product in doubles is then within 2^-27 of the exact one, so a
 // fraction more than 2^-20 away from one half rounds the same way as the
 // exact value would; ties and near-ties go the exact way.
 size_t QuickFixedText(double v, int precision, char* out) {
-    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    static constexpr uint32_t kUnit[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     if constexpr (std::endian::native != std::endian::little) return 0;
-    if (static_cast<unsigned>(precision) > 8) return 0;
-    const double a = std::fabs(v);
-    const double y = a * kScale[precision];
-    if (!(y < 4294967296.0)) return 0;  // also nan
-    const auto below = static_cast<uint64_t>(y);
+    if (static_cast<unsigned>(precision) > 7) return 0;
+    const double y = std::fabs(v) * kScale[precision];
+    if (!(y < 100000000.0)) return 0;  // also nan
+    const auto below = static_cast<uint64_t>(static_cast<int64_t>(y));  // y < 10^8: the signed conversion is one instruction
     const double fraction = y - static_cast<double>(below);  // exact
     if (!(std::fabs(fraction - 0.5) > 0x1p-20)) return 0;
     const uint64_t n = below + (fraction > 0.5 ? 1 : 0);
-    // a·10^p lies in [whole·10^p, (whole + 1)·10^p), and so does n, or it
-    // reached the upper end by rounding (1.999 as "2.00").
-    auto whole = static_cast<uint32_t>(a);
-    uint64_t decimals = n - uint64_t{whole} * kUnit[precision];
-    if (decimals == kUnit[precision]) {
-        ++whole;
-        decimals = 0;
-    }
-    if (whole >= 100000000) return 0;
+    if (n >= 100000000) return 0;  // more than eight digits
+    // The digits of n, with zeros in front up to one before the point
+    // ("0.05"): the last `total` of its eight.
+    const int total = std::max(DecimalDigits(n), precision + 1);
+    if (total > 8) return 0;
+    const int whole = total - precision;
+    const uint64_t digits = EightDigits(static_cast<uint32_t>(n)) >> (8 * (8 - total));
     char* p = out;
     if (std::signbit(v)) *p++ = '-';  // printf keeps the sign of -0.001 as "-0.00"
-    const int digits = DecimalDigits(whole);
-    // The last `digits` of the eight, stored as one word; the bytes after
-    // them are overwritten or lie past the text.
-    const uint64_t wholeText = EightDigits(whole) >> (8 * (8 - digits));
-    std::memcpy(p, &wholeText, 8);
-    p += digits;
+    // Stored as words: the whole digits first, then the decimals again one
+    // place further on, behind the point; bytes past the text are scratch.
+    std::memcpy(p, &digits, 8);
+    p += whole;
     if (precision != 0) {
         *p++ = '.';
-        const uint64_t decimalText = EightDigits(static_cast<uint32_t>(decimals)) >> (8 * (8 - precision));
-        std::memcpy(p, &decimalText, 8);
+        const uint64_t decimals = digits >> (8 * whole);
+        std::memcpy(p, &decimals, 8);
         p += precision;
     }
     return static_cast<size_t>(p - out);
 }
 
-}  // namespace
-
-// The usual case of a result cell: |v| < 1e9 with at most 9 decimals. The
-// printed number is v·10^precision rounded half to even, computed exactly in
-// 128-bit integers from v's binary mantissa (as printf and to_chars round the
-// exact binary value), and its digits are written straight to their places.
-size_t ShortFixedText(double v, int precision, char* out) {
-    if (const size_t n = QuickFixedText(v, precision, out)) return n;
+// The other values |v| < 1e9 with at most 9 decimals. The printed number
+// is v·10^precision rounded half to even, computed exactly in 128-bit
+// integers from v's binary mantissa (as printf and to_chars round the exact
+// binary value), and its digits are written straight to their places. Kept
+// out of line so that the quick way saves no registers for it.
+__attribute__((noinline)) size_t ExactFixedText(double v, int precision, char* out) {
     static constexpr uint64_t kPow10[] = {1,      10,      100,      1000,      10000,
                                           100000, 1000000, 10000000, 100000000, 1000000000};
     if (static_cast<unsigned>(precision) > 9 || !(std::fabs(v) < 1e9)) return 0;
@@ -382,6 +374,12 @@ size_t ShortFixedText(double v, int precision, char* out) {
     }
     if (negative) *--p = '-';
     return length;
+}
+}  // namespace
+
+size_t ShortFixedText(double v, int precision, char* out) {
+    if (const size_t n = QuickFixedText(v, precision, out)) return n;
+    return ExactFixedText(v, precision, out);
 }
 
 // printf's "%.*f" of v into buf (512 bytes); returns the length.
