@@ -26,7 +26,7 @@ template <class Values>
 struct SegmentNode {
     NodeName front;  // 前编号: the far end, away from the source or outlet
     NodeName back;   // 后编号: the end towards the source or outlet
-    int row = 0;        // grid row number, for messages and result rows
+    int row = 0;     // grid row number, for messages and result rows
     int upstream = kNoSegment;
     int branch1 = kNoSegment;
     int branch2 = kNoSegment;
@@ -432,11 +432,11 @@ RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& ru
     rows.reserve(numbers.size());
     size_t k = 0;
     size_t bytes = 16;  // rows of one kind hold about as much text as the widest before
-    for (size_t r = 0; r < runs.size(); ++r) {
+    for (size_t run = 0; run < runs.size(); ++run) {
         // Runs lie apart in a large network: the next one is fetched while
         // this one is written.
-        if (r + 1 < runs.size() && !runs[r + 1].empty()) Prefetch(runs[r + 1].front());
-        for (int s : runs[r]) {
+        if (run + 1 < runs.size() && !runs[run + 1].empty()) Prefetch(runs[run + 1].front());
+        for (int s : runs[run]) {
             const Node& node = nodes_[static_cast<size_t>(s)];
             if (k == rows.size()) rows.emplace_back();
             SegmentRow& r = rows[k];
