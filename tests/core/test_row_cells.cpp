@@ -25,6 +25,14 @@ void ExpectSameTexts(const RowCells& cells, const std::map<size_t, std::string>&
         ASSERT_EQ(cells[c], want) << "column " << c << " after step " << step;
         if (!want.empty()) width = c;
     }
+    std::map<size_t, std::string> visited;
+    size_t last = 0;
+    cells.ForEachHeld([&](size_t c, std::string_view text) {
+        EXPECT_GT(c, last) << "columns out of order after step " << step;
+        last = c;
+        visited[c] = std::string(text);
+    });
+    EXPECT_EQ(visited, model) << "after step " << step;
     EXPECT_EQ(cells.Held(), model.size());
     EXPECT_EQ(cells.Width(), width);
     EXPECT_EQ(cells.AllEmpty(), model.empty());

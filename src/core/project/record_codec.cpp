@@ -93,10 +93,14 @@ std::string WriteRecord(const CManageData& data) {
     int columns = data.ColumnCount();
     if (columns > SegmentRow::kMaxColumns) columns = SegmentRow::kMaxColumns;
     for (const SegmentRow& row : rows) {
-        std::string line = Format("%d", row.row);
+        std::string line;
+        line.reserve(16 + row.cells.TextBytes() + static_cast<size_t>(columns));  // a separator after each cell
+        line += Format("%d", row.row);
         line += kCellSeparator;
+        std::string_view texts[SegmentRow::kMaxColumns];
+        row.cells.ForEachHeld([&](size_t c, std::string_view text) { texts[c] = text; });
         for (int c = 1; c < columns; ++c) {
-            line += row.cells[c];
+            line += texts[c];
             line += kCellSeparator;
         }
         PutLine(out, line);
@@ -237,13 +241,14 @@ bool CheckStorable(const CManageData& data, std::string& error) {
         }
     }
     for (const SegmentRow& row : data.Rows()) {
-        for (int c = 1; c < SegmentRow::kMaxColumns; ++c) {
-            bad = UnstorableChar(row.cells[c]);
-            if (!bad.empty()) {
-                error = Format("系统\"%s\"第 %d 行第 %d 列中的字符\"%s\"无法保存到文件中!",
-                               name.c_str(), row.row, c, bad.c_str());
-                return false;
-            }
+        int badColumn = 0;
+        row.cells.ForEachHeld([&](size_t c, std::string_view text) {
+            if (badColumn == 0 && !(bad = UnstorableChar(text)).empty()) badColumn = static_cast<int>(c);
+        });
+        if (badColumn != 0) {
+            error = Format("系统\"%s\"第 %d 行第 %d 列中的字符\"%s\"无法保存到文件中!", name.c_str(),
+                           row.row, badColumn, bad.c_str());
+            return false;
         }
     }
     return true;

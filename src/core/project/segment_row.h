@@ -108,6 +108,18 @@ public:
         const auto r = std::to_chars(buf, buf + sizeof buf, v);
         Set(c, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
     }
+    // Calls fn(column, text) for every column that holds text, in column
+    // order, in one pass over the buffer.
+    template <class Fn>
+    void ForEachHeld(Fn fn) const {
+        size_t at = 0;
+        for (uint32_t h = held_; h != 0; h &= h - 1) {
+            const auto c = static_cast<size_t>(__builtin_ctz(h));
+            const size_t n = ReadLength(at);
+            fn(c, std::string_view(Data() + at, n));
+            at += n;
+        }
+    }
     // How many columns hold text.
     size_t Held() const { return BitCount(held_); }
     // The last column that holds text (0 when none does).
