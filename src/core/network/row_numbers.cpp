@@ -21,7 +21,7 @@ std::string ResultOutOfRangeMessage(int row) {
 bool RowNumbers::Refuse(NumberReading r, int column, std::string_view name) {
     if (r == NumberReading::Ok) return false;
     if (ok_) {
-        const std::string_view text = row_.cells[static_cast<size_t>(column)];
+        const std::string_view text = Cell(column);
         error_ = r == NumberReading::NotFinite ? NotANumberRowMessage(row_.row, name, text)
                                                : TooLargeRowMessage(row_.row, name, text, kLargestSensibleNumber);
     }
@@ -31,13 +31,13 @@ bool RowNumbers::Refuse(NumberReading r, int column, std::string_view name) {
 
 double RowNumbers::Real(int column, std::string_view name) {
     double value = 0;
-    NumberReading r = ReadFiniteNumber(row_.cells[static_cast<size_t>(column)], value);
+    NumberReading r = ReadFiniteNumber(Cell(column), value);
     return Refuse(r, column, name) ? 0 : value;
 }
 
 int RowNumbers::Int(int column, std::string_view name) {
     int value = 0;
-    NumberReading r = ReadFiniteInt(row_.cells[static_cast<size_t>(column)], value);
+    NumberReading r = ReadFiniteInt(Cell(column), value);
     return Refuse(r, column, name) ? 0 : value;
 }
 

@@ -3,6 +3,7 @@
 // number rule (text/number_reading.h): a cell whose text is no usable number
 // stops the calculation with the row's message instead of letting nan or an
 // infinity into the results.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,20 @@ std::string ResultOutOfRangeMessage(int row);
 class RowNumbers {
 public:
     // `error` receives the message of the first refused cell.
-    RowNumbers(const SegmentRow& row, std::string& error) : row_(row), error_(error) {}
+    RowNumbers(const SegmentRow& row, std::string& error) : row_(row), error_(error) {
+        // The row's cells are found once; each column is then read directly.
+        row.cells.ForEachHeld([this](size_t c, std::string_view text) {
+            cells_[c] = {text.data(), text.size()};
+            held_ |= uint32_t{1} << c;
+        });
+    }
 
     // Column `column` with the C meaning (blank 0); 0 after a refusal.
     double Real(int column, std::string_view name);
     int Int(int column, std::string_view name);
 
     // Whether the cell of `column` is empty (blank cells take defaults).
-    bool Blank(int column) const { return row_.cells[static_cast<size_t>(column)].empty(); }
+    bool Blank(int column) const { return Cell(column).empty(); }
 
     // Whether every cell read so far held a usable number.
     bool Ok() const { return ok_; }
@@ -38,7 +45,19 @@ public:
 private:
     bool Refuse(NumberReading reading, int column, std::string_view name);
 
+    std::string_view Cell(int column) const {
+        if (column < 0 || column >= SegmentRow::kMaxColumns || !((held_ >> column) & 1u)) return {};
+        const Text& t = cells_[column];
+        return {t.data, t.size};
+    }
+
     const SegmentRow& row_;
+    struct Text {
+        const char* data;
+        size_t size;
+    };
+    Text cells_[SegmentRow::kMaxColumns];  // set where held_ says so
+    uint32_t held_ = 0;
     std::string& error_;
     bool ok_ = true;
 };
