@@ -70,7 +70,7 @@ struct HeatLossColumns {
 // listing order: the main line first and every branch after the run it joins,
 // each run from its far end to its junction segment.
 template <class Network>
-bool HeatLossPass(Network& net, const std::vector<std::vector<int>>& runs, double tMax, double tMin,
+bool HeatLossPass(Network& net, const SegmentRuns& runs, double tMax, double tMin,
                   const std::string& material, std::string& error) {
     auto& nodes = net.Nodes();
     for (const auto& s : nodes) {

@@ -17,7 +17,7 @@ std::string CheckCommonSegmentRow(std::string_view front, std::string_view back,
     return {};
 }
 
-std::vector<int> ResultRowNumbers(const std::vector<std::vector<int>>& runs) {
+std::vector<int> ResultRowNumbers(const SegmentRuns& runs) {
     std::vector<int> numbers;
     size_t count = 0;
     for (const auto& run : runs) count += run.size();

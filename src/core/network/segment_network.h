@@ -8,6 +8,8 @@
 // machinery is written once. All walks are iterative, so a network of any
 // length cannot overflow the stack.
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,32 @@
 namespace vexal {
 
 inline constexpr int kNoSegment = -1;
+
+// The runs of a network as ListChains lists them, each from its far end to
+// its junction segment, kept in one buffer: a run is a span of segment
+// indexes. Moved, never copied (the spans view the buffer).
+class SegmentRuns {
+public:
+    SegmentRuns() = default;
+    SegmentRuns(SegmentRuns&&) noexcept = default;
+    SegmentRuns& operator=(SegmentRuns&&) noexcept = default;
+    SegmentRuns(const SegmentRuns&) = delete;
+    SegmentRuns& operator=(const SegmentRuns&) = delete;
+
+    size_t size() const { return runs_.size(); }
+    bool empty() const { return runs_.empty(); }
+    std::span<const int> operator[](size_t r) const { return runs_[r]; }
+    auto begin() const { return runs_.begin(); }
+    auto end() const { return runs_.end(); }
+    auto rbegin() const { return runs_.rbegin(); }
+    auto rend() const { return runs_.rend(); }
+
+private:
+    template <class Kind>
+    friend class SegmentNetwork;
+    std::vector<int> segments_;
+    std::vector<std::span<const int>> runs_;
+};
 
 template <class Values>
 struct SegmentNode {
@@ -79,7 +107,7 @@ public:
     double Accumulate();
 
     // Runs in listing order, each from its far end to its junction segment.
-    std::vector<std::vector<int>> ListChains() const;
+    SegmentRuns ListChains() const;
 
     // Build and Accumulate in one: false with Error() set when either fails.
     bool BuildAndAccumulate(const RowList& rows) {
@@ -94,7 +122,7 @@ public:
     // of `recycled` (the results being replaced) are refilled, so computing
     // again does not allocate every row anew.
     template <class Fill>
-    RowList ResultRows(const std::vector<std::vector<int>>& runs, Fill fill, RowList recycled = {}) const;
+    RowList ResultRows(const SegmentRuns& runs, Fill fill, RowList recycled = {}) const;
 
     // Incoming segments of s (upstream, then branch1, branch2), in the order
     // the walks visit them.
@@ -139,7 +167,7 @@ private:
 };
 
 // Result row numbers for runs: from 1, one per segment, one left out between runs.
-std::vector<int> ResultRowNumbers(const std::vector<std::vector<int>>& runs);
+std::vector<int> ResultRowNumbers(const SegmentRuns& runs);
 
 // ---------------------------------------------------------------------------
 
@@ -380,8 +408,8 @@ double SegmentNetwork<Kind>::Accumulate() {
 }
 
 template <class Kind>
-std::vector<std::vector<int>> SegmentNetwork<Kind>::ListChains() const {
-    std::vector<std::vector<int>> runs;
+SegmentRuns SegmentNetwork<Kind>::ListChains() const {
+    SegmentRuns runs;
     if (root_ == kNoSegment) return runs;
     // Run heads: the root, then each branch in the order the walk meets them
     // (upstream side first, then branch1 and its own branches, then branch2).
@@ -411,20 +439,28 @@ std::vector<std::vector<int>> SegmentNetwork<Kind>::ListChains() const {
             stack.pop_back();
         }
     }
-    runs.reserve(heads.size());
+    std::vector<size_t> ends;
+    ends.reserve(heads.size());
+    runs.segments_.reserve(nodes_.size());
     for (int head : heads) {
-        // Far end first: count the run, then fill it from its junction end.
-        size_t length = 0;
-        for (int s = head; s != kNoSegment; s = links_[static_cast<size_t>(s)].upstream) ++length;
-        std::vector<int>& run = runs.emplace_back(length);
-        for (int s = head; s != kNoSegment; s = links_[static_cast<size_t>(s)].upstream) run[--length] = s;
+        // Walked from the junction end, then turned to start at the far end.
+        const size_t begin = runs.segments_.size();
+        for (int s = head; s != kNoSegment; s = links_[static_cast<size_t>(s)].upstream) runs.segments_.push_back(s);
+        std::reverse(runs.segments_.begin() + static_cast<std::ptrdiff_t>(begin), runs.segments_.end());
+        ends.push_back(runs.segments_.size());
+    }
+    runs.runs_.reserve(ends.size());
+    size_t begin = 0;
+    for (size_t end : ends) {
+        runs.runs_.emplace_back(runs.segments_.data() + begin, end - begin);
+        begin = end;
     }
     return runs;
 }
 
 template <class Kind>
 template <class Fill>
-RowList SegmentNetwork<Kind>::ResultRows(const std::vector<std::vector<int>>& runs, Fill fill,
+RowList SegmentNetwork<Kind>::ResultRows(const SegmentRuns& runs, Fill fill,
                                          RowList recycled) const {
     std::vector<int> numbers = ResultRowNumbers(runs);
     RowList rows = std::move(recycled);
