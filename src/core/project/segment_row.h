@@ -99,8 +99,7 @@ public:
                 return;
             }
         }
-        char buf[kFixedTextRoom];
-        Set(c, std::string_view(buf, FixedText(v, precision, buf)));
+        SetFixedText(c, v, precision);
     }
     void SetInt(size_t c, int v) {
         CheckColumn(c);
@@ -172,6 +171,11 @@ private:
     // heap pointer shares their place.
     static constexpr size_t kInline = 20;
 
+    // The rare ways, out of line so that the usual one stays small.
+    __attribute__((noinline)) void SetFixedText(size_t c, double v, int precision) {
+        char buf[kFixedTextRoom];
+        Set(c, std::string_view(buf, FixedText(v, precision, buf)));
+    }
     static void CheckColumn(size_t c) {
         if (c == 0 || c >= kColumns) throw std::out_of_range("grid column");
     }
@@ -192,7 +196,7 @@ private:
         }
         return Data() + size_;
     }
-    void Reallocate(size_t capacity) {
+    __attribute__((noinline)) void Reallocate(size_t capacity) {
         if (capacity > UINT32_MAX) throw std::length_error("row text");
         char* fresh = new char[capacity];
         std::memcpy(fresh, Data(), size_);
