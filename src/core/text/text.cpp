@@ -333,7 +333,7 @@ __attribute__((noinline)) size_t ExactFixedText(double v, int precision, char* o
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         if (rest > half || (rest == half && (n & 1))) ++n;
     }  // else q < 2^83 is far below half a unit: 0
-    // n < 10^18: its whole part has at most 10 digits, the decimals exactly
+    // n < 10^18: at most 10 digits before the point, the decimals exactly
     // `precision`, and at least one digit goes before the point ("0.05").
     uint32_t whole = 0;  // at most 10^9
     uint32_t decimals = 0;
