@@ -12,11 +12,7 @@ bool PrepareGasCompute(CManageData& data, bool listsInRange, CPipeCatalogue& cat
         error = "系统参数超出范围,请重新选择!";
         return false;
     }
-    data.m_strMaterial = std::string(materials::ListMaterial(materials::Gas(), data.m_strMaterial));
-    if (!catalogue.SelectMaterial(data.m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", data.m_strMaterial.c_str());
-        return false;
-    }
+    if (!materials::SelectListMaterial(catalogue, materials::Gas(), data.m_strMaterial, error)) return false;
     // The form keeps the cylinders and the quantities sensible; a file may not.
     return StoredFieldsPass(data, error);
 }

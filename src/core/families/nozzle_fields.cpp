@@ -15,11 +15,7 @@ bool PrepareNozzleCompute(CManageData& data, bool listsInRange, CPipeCatalogue& 
         return false;
     }
     // A name the list does not hold stands for its first item, as on the form.
-    data.m_strMaterial = std::string(materials::ListMaterial(materials::Fire(), data.m_strMaterial));
-    if (!catalogue.SelectMaterial(data.m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", data.m_strMaterial.c_str());
-        return false;
-    }
+    if (!materials::SelectListMaterial(catalogue, materials::Fire(), data.m_strMaterial, error)) return false;
     // The form keeps the fields in range; a record written elsewhere may not,
     // and the discharges need a positive pressure and coefficient.
     return StoredFieldsPass(data, error);

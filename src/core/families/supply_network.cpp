@@ -17,13 +17,8 @@ bool SupplyParametersInRange(std::initializer_list<std::pair<int, size_t>> lists
 
 CPipeCatalogue* SelectSupplyMaterial(std::string& material, std::span<const std::string_view> list,
                                      std::string& error) {
-    material = std::string(materials::ListMaterial(list, material));
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (CPipeCatalogue::MaterialCodeOf(material) == 0 || !catalogue.SelectMaterial(material)) {
-        error = Format("管道材质 %s 无此材料!", material.c_str());
-        return nullptr;
-    }
-    return &catalogue;
+    return materials::SelectListMaterial(catalogue, list, material, error) ? &catalogue : nullptr;
 }
 
 void ReadSupplyColumns(RowNumbers& cells, SupplyValues& v) {

@@ -1,5 +1,8 @@
 #include "refdata/material_lists.h"
 
+#include "refdata/pipe_catalogue.h"
+#include "text/text.h"
+
 #include <array>
 
 namespace vexal::materials {
@@ -61,6 +64,16 @@ int IndexOf(std::span<const std::string_view> list, std::string_view name) {
 std::string_view ListMaterial(std::span<const std::string_view> list, std::string_view name) {
     if (list.empty()) return name;
     return list[static_cast<size_t>(IndexOf(list, name))];
+}
+
+bool SelectListMaterial(CPipeCatalogue& catalogue, std::span<const std::string_view> list, std::string& material,
+                        std::string& error) {
+    material = std::string(ListMaterial(list, material));
+    if (CPipeCatalogue::MaterialCodeOf(material) == 0 || !catalogue.SelectMaterial(material)) {
+        error = Format("管道材质 %s 无此材料!", material.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vexal::materials

@@ -3,7 +3,12 @@
 // the ones the pipe catalogue accepts; a form stores the chosen name
 // ("strMaterial") and derives its list index from it.
 #include <span>
+#include <string>
 #include <string_view>
+
+namespace vexal {
+class CPipeCatalogue;
+}
 
 namespace vexal::materials {
 
@@ -26,5 +31,12 @@ int IndexOf(std::span<const std::string_view> list, std::string_view name);
 // older file, another edition or a hand-edited record). One rule for the
 // form and the calculation, so what is computed is what is shown.
 std::string_view ListMaterial(std::span<const std::string_view> list, std::string_view name);
+
+// Selects in `catalogue` the material a calculation uses: `material` becomes
+// ListMaterial(list, material). False with "管道材质 %s 无此材料!" when the
+// catalogue does not know that name, instead of going on with the material
+// it had selected before.
+bool SelectListMaterial(CPipeCatalogue& catalogue, std::span<const std::string_view> list, std::string& material,
+                        std::string& error);
 
 }  // namespace vexal::materials

@@ -16,6 +16,7 @@
 #include "families/vgs/vgs_manage_data.h"
 #include "families/zp/zp_manage_data.h"
 #include "refdata/material_lists.h"
+#include "refdata/pipe_catalogue.h"
 
 namespace vexal {
 namespace {
@@ -83,6 +84,28 @@ TEST(MaterialChoice, ListMaterial) {
     EXPECT_EQ(materials::ListMaterial(list, "排水塑料管 "), "排水铸铁管");  // exact names only
     EXPECT_EQ(materials::ListMaterial(list, "钢筋混凝土管"), "排水铸铁管");
     EXPECT_EQ(materials::ListMaterial(materials::OlderHotWater(), "薄壁不锈钢管(1)"), "铜管");
+}
+
+// Every family selects its material the same way; a name the catalogue does
+// not know is refused rather than computed with the material selected before.
+TEST(MaterialChoice, SelectListMaterial) {
+    CPipeCatalogue catalogue;
+    std::string error;
+    for (auto list : {materials::Supply(), materials::HotWater(), materials::Fire(), materials::Gas(),
+                      materials::BuildingDrainage(), materials::Outdoor()}) {
+        for (std::string_view item : list) {
+            std::string material(item);
+            EXPECT_TRUE(materials::SelectListMaterial(catalogue, list, material, error)) << item << ": " << error;
+            EXPECT_EQ(material, item);
+        }
+        std::string other = "no such pipe";
+        EXPECT_TRUE(materials::SelectListMaterial(catalogue, list, other, error));
+        EXPECT_EQ(other, list[0]);
+    }
+    const std::string_view unknown[] = {"铝塑管(没有的)"};
+    std::string material = "铝塑管(没有的)";
+    EXPECT_FALSE(materials::SelectListMaterial(catalogue, unknown, material, error));
+    EXPECT_EQ(error, "管道材质 铝塑管(没有的) 无此材料!");
 }
 
 }  // namespace

@@ -291,14 +291,9 @@ bool CPSManageData::Compute(std::string& error) {
     }
     // The roughness and the stack tables follow the list position, so only
     // the two building drainage materials can be computed.
-    m_strMaterial = std::string(materials::ListMaterial(materials::BuildingDrainage(), m_strMaterial));
-    const auto list = materials::BuildingDrainage();
-    const int m = materials::IndexOf(list, m_strMaterial);
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (list[static_cast<size_t>(m)] != m_strMaterial || !catalogue.SelectMaterial(m_strMaterial)) {
-        error = Format("管道材质 %s 无此材料!", m_strMaterial.c_str());
-        return false;
-    }
+    if (!materials::SelectListMaterial(catalogue, materials::BuildingDrainage(), m_strMaterial, error)) return false;
+    const int m = materials::IndexOf(materials::BuildingDrainage(), m_strMaterial);
     // The form keeps the discharge in range; a record edited elsewhere must
     // not slip a negative flow into the calculation.
     if (!StoredFieldsPass(*this, error)) return false;

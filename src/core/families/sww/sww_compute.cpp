@@ -182,12 +182,9 @@ bool CSWWManageData::Compute(std::string& error) {
     }
     // A name outside the outdoor list is computed as the list's first item,
     // which is also what the form and the report show for it.
-    const std::string material(materials::ListMaterial(materials::Outdoor(), m_strMaterial));
+    std::string material = m_strMaterial;
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!catalogue.SelectMaterial(material)) {
-        error = Format("管道材质 %s 无此材料!", material.c_str());
-        return false;
-    }
+    if (!materials::SelectListMaterial(catalogue, materials::Outdoor(), material, error)) return false;
     // The form keeps its fields in range; a record edited elsewhere must not
     // slip a negative quota or cover into the calculation.
     if (!StoredFieldsPass(*this, error)) return false;
