@@ -18,27 +18,7 @@ using vexal::test::Quote;
 using vexal::test::RunResult;
 using vexal::test::Slurp;
 
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexal-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Exec(const std::string& args) {
-        return vexal::test::RunCaptured(std::string(VEXAL_CLI) + " " + args, dir_);
-    }
-    fs::path Write(const std::string& name, const std::string& text) {
-        fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
-    }
-    fs::path dir_;
-};
+class Cli : public vexal::test::CliTest {};
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 // vexal-cli draw and check, run as a user would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,26 +14,21 @@ using vexal::test::Quote;
 using vexal::test::RunResult;
 using vexal::test::Slurp;
 
-class CliDrawing : public ::testing::Test {
+class CliDrawing : public vexal::test::CliTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexal-drawing-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        CliTest::SetUp();
         sample_ = dir_ / "sample.vxl";
         ASSERT_EQ(Exec("make " + Quote(VEXAL_SAMPLE_JSON) + " " + Quote(sample_.string())).status, 0);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    RunResult Exec(const std::string& args) { return vexal::test::RunCaptured(std::string(VEXAL_CLI) + " " + args, dir_); }
     fs::path Make(const std::string& json) {
         const fs::path in = dir_ / "in.json", out = dir_ / "in.vxl";
         std::ofstream(in, std::ios::binary) << json;
         EXPECT_EQ(Exec("make " + Quote(in.string()) + " " + Quote(out.string())).status, 0);
         return out;
     }
-    fs::path dir_, sample_;
+    fs::path sample_;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 // compute, their results show with the edition's heading lines and grid, and
 // the report prints them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,21 +14,9 @@ using vexal::test::RunResult;
 
 namespace {
 
-class CliEditions : public ::testing::Test {
+class CliEditions : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexal-editions-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "config");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    // Settings from our own folder, never from the user's.
-    RunResult Exec(const std::string& program, const std::string& args) {
-        return vexal::test::RunCaptured(
-            "XDG_CONFIG_HOME=" + Quote((dir_ / "config").string()) + " " + program + " " + args, dir_);
-    }
-    RunResult Cli(const std::string& args) { return Exec(VEXAL_CLI, args); }
-    fs::path dir_;
+    RunResult Cli(const std::string& args) { return WithOwnSettings(VEXAL_CLI, args); }
 };
 
 struct Edition {
@@ -70,7 +57,7 @@ TEST_F(CliEditions, ComputeShowAndReportEveryOlderEdition) {
     fs::path pdf = dir_ / "editions.pdf";
     RunResult report = Cli("report " + Quote(out.string()) + " -o " + Quote(pdf.string()));
     ASSERT_EQ(report.status, 0) << report.err;
-    RunResult text = Exec("pdftotext", Quote(pdf.string()) + " -");
+    RunResult text = Run(std::string("pdftotext ") + Quote(pdf.string()) + " -");
     ASSERT_EQ(text.status, 0) << text.err;
     for (const Edition& e : editions)
         EXPECT_NE(text.out.find(std::string("系统名称:") + e.result), std::string::npos) << e.result;

@@ -26,26 +26,9 @@ constexpr const char* kPython = "/usr/bin/python3";
 
 std::string Script(const char* name) { return (fs::path(VEXAL_TEST_DATA) / ".." / "cli" / name).string(); }
 
-class CliExport : public ::testing::Test {
+class CliExport : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexal-export-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "config");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
-            if (e.is_directory(ec)) fs::permissions(e.path(), fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
-    }
-    RunResult Run(const std::string& command) { return vexal::test::RunCaptured(command, dir_); }
-    RunResult Cli(const std::string& args) {
-        return Run("XDG_CONFIG_HOME=" + Quote((dir_ / "config").string()) + " " + VEXAL_CLI + " " + args);
-    }
+    RunResult Cli(const std::string& args) { return WithOwnSettings(VEXAL_CLI, args); }
     // What a reader script makes of a written file.
     json Read(const char* script, const fs::path& file) {
         RunResult r = Run(std::string(kPython) + " " + Quote(Script(script)) + " " + Quote(file.string()));
@@ -73,8 +56,6 @@ protected:
             out.push_back(vexal::MakeExportSystem(*n->data));
         return out;
     }
-
-    fs::path dir_;
 };
 
 }  // namespace

@@ -21,31 +21,11 @@ using vexal::test::Slurp;
 
 namespace {
 
-class CliFiles : public ::testing::Test {
+class CliFiles : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexal-clif-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
-    }
-    RunResult Run(const std::string& command) { return vexal::test::RunCaptured(command, dir_); }
-    RunResult Exec(const std::string& args) { return Run(std::string(VEXAL_CLI) + " " + args); }
-    fs::path Write(const std::string& name, const std::string& text) {
-        fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
-    }
     RunResult Make(const fs::path& in, const fs::path& out) {
         return Exec("make " + Quote(in.string()) + " " + Quote(out.string()));
     }
-    fs::path dir_;
 };
 
 std::string OneSystem(const std::string& members) {

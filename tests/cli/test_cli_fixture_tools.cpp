@@ -2,7 +2,6 @@
 // flow with its size table and the Kh coefficient from KEY=VALUE settings,
 // and the refusal of unusable values.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -17,23 +16,13 @@ namespace {
 using vexal::test::Quote;
 using vexal::test::RunResult;
 
-class CliFixtureTools : public ::testing::Test {
+class CliFixtureTools : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexal-fixture-tools-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     RunResult Tool(const std::vector<std::string>& args) {
         std::string command = Quote(VEXAL_CLI) + " tool";
         for (const std::string& a : args) command += " " + Quote(a);
-        return vexal::test::RunCaptured(command, dir_);
+        return Run(command);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(CliFixtureTools, UnitsOfThePresetsWithUo) {

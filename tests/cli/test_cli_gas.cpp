@@ -1,6 +1,5 @@
 // The gas extinguishing systems through vexal-cli: compute, show and report.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,23 +13,9 @@ namespace {
 using vexal::test::Quote;
 using vexal::test::RunResult;
 
-class CliGas : public ::testing::Test {
+class CliGas : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexal-gas-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "config");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Settings from our own folder, never the user's.
-    RunResult Exec(const std::string& program, const std::string& args) {
-        return vexal::test::RunCaptured(
-            "XDG_CONFIG_HOME=" + Quote((dir_ / "config").string()) + " " + program + " " + args, dir_);
-    }
-    RunResult Cli(const std::string& args) { return Exec(VEXAL_CLI, args); }
-    fs::path dir_;
+    RunResult Cli(const std::string& args) { return WithOwnSettings(VEXAL_CLI, args); }
 };
 
 TEST_F(CliGas, SampleGasSystemsComputeShowAndPrint) {
@@ -57,7 +42,7 @@ TEST_F(CliGas, SampleGasSystemsComputeShowAndPrint) {
     fs::path pdf = dir_ / "gas.pdf";
     r = Cli("report " + Quote(out.string()) + " -o " + Quote(pdf.string()));
     ASSERT_EQ(r.status, 0) << r.err;
-    RunResult text = Exec("pdftotext", Quote(pdf.string()) + " -");
+    RunResult text = Run(std::string("pdftotext ") + Quote(pdf.string()) + " -");
     ASSERT_EQ(text.status, 0) << text.err;
     for (const char* line : {"系统名称:七氟丙烷-服务器机房七氟丙烷", "系统名称:七氟丙烷-档案库七氟丙烷",
                              "系统名称:二氧化碳-服务器机房二氧化碳", "修正系数:1.000", "储存量", "187.27(kg)"})

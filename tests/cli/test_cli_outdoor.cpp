@@ -1,7 +1,6 @@
 // The outdoor sewage and storm networks through vexal-cli: compute, show and
 // report of the sample's site networks, and a sizing warning on stderr.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,22 +14,7 @@ namespace {
 using vexal::test::Quote;
 using vexal::test::RunResult;
 
-class CliOutdoor : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexal-cli-outdoor-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Exec(const std::string& args) {
-        return vexal::test::RunCaptured(std::string(VEXAL_CLI) + " " + args, dir_);
-    }
-    fs::path dir_;
-};
+class CliOutdoor : public vexal::test::CliTest {};
 
 }  // namespace
 

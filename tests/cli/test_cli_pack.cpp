@@ -1,7 +1,6 @@
 // vexal-cli pack-help: the container it writes unpacks to the help file it
 // was given.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,19 +14,9 @@ using vexal::test::Slurp;
 
 namespace {
 
-class CliPack : public ::testing::Test {
+class CliPack : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexal-clipack-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    vexal::test::RunResult Exec(const std::string& args) {
-        return vexal::test::RunCaptured(std::string(VEXAL_CLI) + " " + args, dir_);
-    }
     std::string Path(const char* name) const { return (dir_ / name).string(); }
-    fs::path dir_;
 };
 
 TEST_F(CliPack, PacksAHelpFileTheBrowserUnpacks) {

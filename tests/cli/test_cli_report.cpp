@@ -26,25 +26,15 @@ bool HaveTool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-class CliReport : public ::testing::Test {
+class CliReport : public vexal::test::CliTest {
 protected:
     void SetUp() override {
+        CliTest::SetUp();
         ASSERT_TRUE(HaveTool("pdftotext") && HaveTool("pdfinfo"))
             << "poppler-utils is missing (scripts/deps.sh installs it)";
-        dir_ = fs::temp_directory_path() /
-               ("vexal-report-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "config");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    // The settings come from our own folder, never from the user's.
-    RunResult Exec(const std::string& program, const std::string& args) {
-        return vexal::test::RunCaptured(
-            "XDG_CONFIG_HOME=" + Quote((dir_ / "config").string()) + " " + program + " " + args, dir_);
-    }
-    RunResult Cli(const std::string& args) { return Exec(VEXAL_CLI, args); }
+    RunResult Cli(const std::string& args) { return WithOwnSettings(VEXAL_CLI, args); }
 
     // "[PageSet]" of the settings file QSettings reads for the organisation
     // "Brookvane" and the application "溪岚辅助计算".
@@ -65,8 +55,6 @@ protected:
         EXPECT_EQ(r.status, 0) << r.err;
         return results;
     }
-
-    fs::path dir_;
 };
 
 struct PdfDevice {
@@ -127,9 +115,9 @@ TEST_F(CliReport, SampleReportHasTheLaidOutPagesAndTheSystemNames) {
     ASSERT_EQ(names.size(), 5u) << "every result is on the print list";
     EXPECT_GE(layout.pageCount, 2);
     EXPECT_EQ(d.pages, layout.pageCount);
-    EXPECT_EQ(PdfInfoPages(Exec("pdfinfo", Quote(pdf.string()))), layout.pageCount);
+    EXPECT_EQ(PdfInfoPages(Run(std::string("pdfinfo ") + Quote(pdf.string()))), layout.pageCount);
 
-    RunResult text = Exec("pdftotext", Quote(pdf.string()) + " -");
+    RunResult text = Run(std::string("pdftotext ") + Quote(pdf.string()) + " -");
     ASSERT_EQ(text.status, 0) << text.err;
     for (const std::string& name : names) {
         EXPECT_NE(text.out.find("系统名称:" + name), std::string::npos) << name;
@@ -164,8 +152,8 @@ TEST_F(CliReport, PageSetSettingsAreUsed) {
     ASSERT_EQ(tall.error, "");
     EXPECT_GT(tall.pageCount, plain.pageCount);
     EXPECT_EQ(d.pages, tall.pageCount);
-    EXPECT_EQ(PdfInfoPages(Exec("pdfinfo", Quote(pdf.string()))), tall.pageCount);
-    RunResult text = Exec("pdftotext", Quote(pdf.string()) + " -");
+    EXPECT_EQ(PdfInfoPages(Run(std::string("pdfinfo ") + Quote(pdf.string()))), tall.pageCount);
+    RunResult text = Run(std::string("pdftotext ") + Quote(pdf.string()) + " -");
     EXPECT_EQ(text.out.find(std::to_string(tall.pageCount) + "-1"), std::string::npos)
         << "no footer";
     EXPECT_NE(text.out.find("SAMPLE-RESULTS"), std::string::npos);
@@ -214,9 +202,9 @@ TEST_F(CliReport, NetworkDrawingsFollowTheirTablesWhenAskedFor) {
     // One page of its own for each of the five networks.
     for (const auto& system : drawn.systems) EXPECT_EQ(system.drawingPage, system.lastPage + 1);
     EXPECT_GE(drawn.pageCount, plain.pageCount + 5);
-    EXPECT_EQ(PdfInfoPages(Exec("pdfinfo", Quote(pdf.string()))), drawn.pageCount);
+    EXPECT_EQ(PdfInfoPages(Run(std::string("pdfinfo ") + Quote(pdf.string()))), drawn.pageCount);
     const int page = drawn.systems[0].drawingPage;
-    RunResult text = Exec("pdftotext", "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
+    RunResult text = Run(std::string("pdftotext ") + "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
                                            Quote(pdf.string()) + " -");
     EXPECT_NE(text.out.find("给水-办公楼给水 网络图"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("l/s"), std::string::npos) << text.out;

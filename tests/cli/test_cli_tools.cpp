@@ -1,6 +1,5 @@
 // vexal-cli tool: the calculators' tables on the command line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -19,23 +18,13 @@ using namespace vexal::tools;
 
 namespace {
 
-class CliTool : public ::testing::Test {
+class CliTool : public vexal::test::CliTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexal-cli-tool-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     RunResult Tool(const std::vector<std::string>& args) {
         std::string cmd = std::string(VEXAL_CLI) + " tool";
         for (const std::string& a : args) cmd += " " + Quote(a);
-        return vexal::test::RunCaptured(cmd, dir_);
+        return Run(cmd);
     }
-    fs::path dir_;
 };
 
 std::vector<std::vector<std::string>> Lines(const std::string& text) {
