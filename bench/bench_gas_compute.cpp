@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "compute_bench.h"
 #include "families/co2/co2_manage_data.h"
 #include "families/fm/fm_manage_data.h"
 #include "project/segment_row.h"
@@ -47,22 +48,12 @@ vexal::RowList CombRows(const char* area, const char* mainLength) {
     return rows;
 }
 
-template <class D>
-void Compute(benchmark::State& state, D& d) {
-    std::string error;
-    for (auto _ : state) {
-        if (!d.Compute(error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(d.m_resultRows.data());
-    }
-    state.counters["segments"] = static_cast<double>(d.m_inputRows.size());
-}
-
 void BM_HeptafluoropropaneComb2000(benchmark::State& state) {
     vexal::CFMManageData d;
     d.m_strRealDosage = "2000.00(kg)";
     d.m_strStoreNumber = "30(个)";
     d.m_inputRows = CombRows("20", "0.2");
-    Compute(state, d);
+    vexal::bench::ComputeEachIteration(state, d);
 }
 BENCHMARK(BM_HeptafluoropropaneComb2000)->Unit(benchmark::kMillisecond);
 
@@ -71,7 +62,7 @@ void BM_CarbonDioxideComb2000(benchmark::State& state) {
     d.m_strRealDosage = "4600.00(kg)";
     d.m_strStoreNumber = "100(个)";
     d.m_inputRows = CombRows("3", "0.5");
-    Compute(state, d);
+    vexal::bench::ComputeEachIteration(state, d);
 }
 BENCHMARK(BM_CarbonDioxideComb2000)->Unit(benchmark::kMillisecond);
 

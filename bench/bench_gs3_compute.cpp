@@ -3,8 +3,8 @@
 // 100,000-segment chain.
 #include <benchmark/benchmark.h>
 
+#include "compute_bench.h"
 #include "families/gs3/gs3_manage_data.h"
-#include "random_networks.h"
 #include "text/text.h"
 
 namespace {
@@ -21,22 +21,10 @@ void FillChain(vexal::CGS3ManageData& d, int segments) {
     }
 }
 
-void RunCompute(benchmark::State& state, vexal::CGS3ManageData& d) {
-    std::string error;
-    for (auto _ : state) {
-        if (!d.Compute(error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(d.m_resultRows.data());
-    }
-    state.counters["segments"] = static_cast<double>(d.m_inputRows.size());
-}
-
 void ComputeRandomTree(benchmark::State& state, int segments) {
     vexal::CGS3ManageData d;
-    vexal::test::TreeShape shape;
-    shape.segments = segments;
-    shape.rowGaps = false;
-    d.m_inputRows = vexal::test::RandomTreeRows(2000, shape, vexal::test::SupplyCells);
-    RunCompute(state, d);
+    d.m_inputRows = vexal::bench::TreeRows(segments, vexal::test::SupplyCells);
+    vexal::bench::ComputeEachIteration(state, d);
 }
 
 void BM_ComputeTree2000(benchmark::State& state) { ComputeRandomTree(state, 2000); }
@@ -48,7 +36,7 @@ BENCHMARK(BM_ComputeRandomTree100k)->Unit(benchmark::kMillisecond);
 void BM_ComputeChain100k(benchmark::State& state) {
     vexal::CGS3ManageData d;
     FillChain(d, 100000);
-    RunCompute(state, d);
+    vexal::bench::ComputeEachIteration(state, d);
 }
 BENCHMARK(BM_ComputeChain100k)->Unit(benchmark::kMillisecond);
 

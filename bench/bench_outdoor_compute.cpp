@@ -2,9 +2,9 @@
 // of each, in the detailed modes (every sewer sized, levels carried down).
 #include <benchmark/benchmark.h>
 
+#include "compute_bench.h"
 #include "families/sww/sww_manage_data.h"
 #include "families/swy/swy_manage_data.h"
-#include "random_networks.h"
 
 namespace {
 
@@ -12,16 +12,8 @@ template <class D>
 void ComputeTree2000(benchmark::State& state, const vexal::test::CellFiller& cells) {
     D d;
     d.m_nCalType = 2;  // detailed: the rows' own loads
-    vexal::test::TreeShape shape;
-    shape.segments = 2000;
-    shape.rowGaps = false;
-    d.m_inputRows = vexal::test::RandomTreeRows(2000, shape, cells);
-    std::string error;
-    for (auto _ : state) {
-        if (!d.Compute(error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(d.m_resultRows.data());
-    }
-    state.counters["segments"] = static_cast<double>(d.m_inputRows.size());
+    d.m_inputRows = vexal::bench::TreeRows(2000, cells);
+    vexal::bench::ComputeEachIteration(state, d);
     state.SetLabel(d.ComputeWarning().empty() ? "all sized" : "with sizing warnings");
 }
 

@@ -5,22 +5,14 @@
 
 #include "families/gs2/gs2_manage_data.h"
 #include "families/rs2/rs2_manage_data.h"
+#include "compute_bench.h"
 #include "project/form_description.h"
-#include "random_networks.h"
 
 namespace {
 
 void RunCompute(benchmark::State& state, vexal::CManageData& d) {
-    vexal::test::TreeShape shape;
-    shape.segments = 2000;
-    shape.rowGaps = false;
-    d.m_inputRows = vexal::test::RandomTreeRows(2000, shape, vexal::test::SupplyCells);
-    std::string error;
-    for (auto _ : state) {
-        if (!d.Compute(error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(d.m_resultRows.data());
-    }
-    state.counters["segments"] = static_cast<double>(d.m_inputRows.size());
+    d.m_inputRows = vexal::bench::TreeRows(2000, vexal::test::SupplyCells);
+    vexal::bench::ComputeEachIteration(state, d);
 }
 
 void BM_DraftColdTree2000(benchmark::State& state) {
