@@ -147,9 +147,7 @@ TEST(NodeName, KeepsShortAndLongNamesUpperCased) {
     const std::string cases[] = {"", "j1", "N12", "abcdefghijklmn", "abcdefghijklmno", "abcdefghijklmnop",
                                  "节点一号", "管段a-长名称的节点编号", std::string(300, 'q')};
     for (const std::string& text : cases) {
-        std::string upper = text;
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const std::string upper = UpperAscii(text);
         NodeName n = NodeName::Upper(text);
         EXPECT_EQ(n.view(), upper);
         EXPECT_EQ(n.size(), upper.size());

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "text/text.h"
+
 namespace vexal {
 
 class NodeName {
@@ -81,11 +83,7 @@ private:
         if (OnHeap()) delete[] Heap();
     }
     static void Copy(char* to, std::string_view text, bool upper) {
-        for (size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            to[i] = c;
-        }
+        for (size_t i = 0; i < text.size(); ++i) to[i] = upper ? UpperAscii(text[i]) : text[i];
         to[text.size()] = '\0';
     }
     // Only on a fresh or emptied name.

@@ -53,6 +53,7 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 // Upper-casing of cell texts and node numbers: ASCII letters only, so Chinese
 // texts (multi-byte UTF-8) pass unchanged.
 std::string UpperAscii(std::string_view text);
+inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Case-insensitive comparison for ASCII letters only.
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
