@@ -132,11 +132,14 @@ bool Network::FlowPass(std::string& error) {
             return false;
         }
         if (v.front == 0) v.front = kLowestPressure;
-        if (!SpecificDischarge(v.front, v.q)) {
+        // The stored q stays the one at the pressure the last pressure pass
+        // reached; the flow is taken at the nudged assumed pressure.
+        double q = 0;
+        if (!SpecificDischarge(v.front, q)) {
             error = OutOfTableMessage(s, v.front);
             return false;
         }
-        v.flow = v.q * v.pipe.area;
+        v.flow = q * v.pipe.area;
     }
     // Every segment comes before those feeding it, so backwards each sum is
     // complete before it is used.
