@@ -31,8 +31,9 @@ constexpr std::array<GasFittings, 11> kFittings{{
 
 // Pipes are sized to the first catalogue size below this unit drop, MPa/m.
 constexpr double kSizingDrop = 0.01;
-// Pressure gained per metre the nozzle-side node lies above the other, MPa/m.
-constexpr double kHeadPerMetre = 0.0144207;
+// Liquid head per metre, MPa/m (ρ·g with ρ the liquid density): a nozzle-side
+// node that lies higher needs that much more pressure at the other end.
+constexpr double kHeadPerMetre = kLiquidDensity * 9.81 * 1e-6;
 // Segment computations allowed in one pass before it counts as not settling;
 // nozzle pressures rise with every computation, so the table's end is
 // normally met long before.
@@ -108,7 +109,7 @@ void Network::ComputePipe(Node& s) {
     v.calcLength = v.pipe.length + v.fittings;
     v.unitDrop = UnitDrop(v.flow, v.d);
     v.drop = v.unitDrop * v.calcLength;
-    v.back = v.front + v.drop - kHeadPerMetre * v.pipe.h;
+    v.back = v.front + v.drop + kHeadPerMetre * v.pipe.h;
     v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
 }
 
