@@ -48,15 +48,21 @@ bool SpecificDischarge(int press, double p, double& q) {
 
 double HighestNozzlePressure(int press) { return press == 0 ? kNozzleP[kDischarge25.size() - 1] : kNozzleP.back(); }
 
-double UnitDrop(double q, double d) {
+double UnitDropDenominator(double d) {
     const double a = 2 * std::log10(8.333333333333334 * d) + 1.74;
-    return 575000 * q * q / (a * a * std::pow(d, 5));
+    return a * a * std::pow(d, 5);
 }
+
+double UnitDrop(double q, double d) { return 575000 * q * q / UnitDropDenominator(d); }
 
 double StoragePressure(int press) { return press == 0 ? 2.601 : 4.301; }
 
 Network::Network(const CPipeCatalogue& catalogue, int press, const std::string& material)
-    : catalogue_(catalogue), press_(press), kind_{catalogue, material}, net_(kind_) {}
+    : catalogue_(catalogue),
+      press_(press),
+      kind_{catalogue, material},
+      net_(kind_),
+      sizes_(GasSizes(catalogue, UnitDropDenominator)) {}
 
 bool Network::Build(const RowList& rows, std::string& error) {
     if (!net_.Build(rows)) {
@@ -90,16 +96,22 @@ bool Network::ComputeNozzle(Node& s, double step, std::string& error) {
 void Network::ComputePipe(Node& s) {
     Values& v = s.v;
     ++v.passes;
+    // The same arithmetic as UnitDrop, with the denominator of the size
+    // worked out once.
+    auto unitDrop = [&v](double den) { return 575000 * v.flow * v.flow / den; };
     if (v.pipe.dn != 0) {
-        v.dn = v.pipe.dn;
-        catalogue_.CalcDiameterOf(v.dn, v.d);
+        if (!v.sizeFixed) {
+            v.dn = v.pipe.dn;
+            catalogue_.CalcDiameterOf(v.dn, v.d);
+            v.den = UnitDropDenominator(v.d);
+            v.sizeFixed = true;
+        }
     } else {
-        int dn = 0;
-        double d = 0;
-        for (int k = 0; catalogue_.SizeAt(k, dn, d); ++k) {
-            v.dn = dn;
-            v.d = d;
-            if (UnitDrop(v.flow, d) < kSizingDrop) break;
+        for (const GasSize& size : sizes_) {
+            v.dn = size.dn;
+            v.d = size.d;
+            v.den = size.constant;
+            if (unitDrop(size.constant) < kSizingDrop) break;
         }
     }
     if (v.pipe.fittingsBlank)
@@ -107,7 +119,7 @@ void Network::ComputePipe(Node& s) {
     else
         v.fittings = v.pipe.fittings;
     v.calcLength = v.pipe.length + v.fittings;
-    v.unitDrop = UnitDrop(v.flow, v.d);
+    v.unitDrop = unitDrop(v.den);
     v.drop = v.unitDrop * v.calcLength;
     v.back = v.front + v.drop + kHeadPerMetre * v.pipe.h;
     v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
