@@ -57,23 +57,6 @@ double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe&
     return 0;
 }
 
-bool Interpolate(std::span<const double> xs, std::span<const double> ys, double x, double& y) {
-    const size_t n = xs.size();
-    if (n < 2 || !(x >= xs.front() && x <= xs.back())) return false;
-    if (x == xs.back()) {
-        // The closed end gives its own value, not one rounded towards it.
-        y = ys.back();
-        return true;
-    }
-    // The interval whose upper point is the first one above x; the gas
-    // calculators interpolate millions of times a compute, so it is found by
-    // bisection.
-    const size_t above = static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
-    const size_t k = std::min(above - 1, n - 2);
-    y = ys[k] + (ys[k + 1] - ys[k]) * (x - xs[k]) / (xs[k + 1] - xs[k]);
-    return true;
-}
-
 std::string NotSettledMessage(const std::string& systemName) {
     return Format("系统 %s 的计算经多次重复仍未收敛, 请检查管网数据!", systemName.c_str());
 }

@@ -72,10 +72,10 @@ std::string OutOfTableMessage(const SegmentNode<Values>& s, double p) {
 
 }  // namespace
 
-bool YAndZ(double p, double& y, double& z) { return Interpolate(kP, kY, p, y) && Interpolate(kP, kZ, p, z); }
+bool YAndZ(double p, double& y, double& z) { return Interpolate(kP, kY, kZ, p, y, z); }
 
 bool PressureForY(double y, double& p, double& z) {
-    return Interpolate(kYUp, kPDown, y, p) && Interpolate(kYUp, kZDown, y, z);
+    return Interpolate(kYUp, kPDown, kZDown, y, p, z);
 }
 
 bool SpecificDischarge(double p, double& q) { return Interpolate(kNozzleP, kNozzleQ, p, q); }
