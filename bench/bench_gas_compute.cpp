@@ -36,20 +36,22 @@ BENCHMARK(BM_CarbonDioxideComb2000)->Unit(benchmark::kMillisecond);
 // branch with its large nozzle, so the method raises the trunk below it.
 vexal::RowList TrunkRows(int rows) {
     vexal::RowList list;
+    // The same 62.5 m of trunk at every size, so only the segment count grows.
+    const std::string length = vexal::Format("%0.3f", 125.0 / rows);
     auto add = [&](const std::string& front, const std::string& back, const char* area) {
         vexal::SegmentRow r;
         r.row = static_cast<int>(list.size()) + 1;
         r.cells.Set(1, front);
         r.cells.Set(2, back);
-        r.cells.Set(3, "0.5");
+        r.cells.Set(3, length);
         r.cells.Set(4, area);
         list.push_back(std::move(r));
     };
-    const int trunk = rows / 2;
+    const int trunk = (rows + 1) / 2;
     auto node = [trunk](int k) { return k == trunk ? std::string("S") : vexal::Format("T%d", k); };
     add(node(0), node(1), "5");
     for (int k = 1; k < trunk; ++k) add(node(k), node(k + 1), "");
-    for (int k = 1; static_cast<int>(list.size()) < rows; ++k) add(vexal::Format("B%d", k), node(k), "20");
+    for (int k = 1; k < trunk && static_cast<int>(list.size()) < rows; ++k) add(vexal::Format("B%d", k), node(k), "20");
     return list;
 }
 
