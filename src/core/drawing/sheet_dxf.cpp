@@ -1,0 +1,196 @@
+#include "drawing/sheet_dxf.h"
+
+#include <dl_dxf.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "text/text.h"
+
+namespace vexal {
+namespace {
+
+// Lineweights CAD accepts, in 1/100 mm.
+int LineWeight(double mm) {
+    static const int kWeights[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+    const double want = mm * 100;
+    int best = kWeights[0];
+    for (int w : kWeights)
+        if (std::fabs(w - want) < std::fabs(best - want)) best = w;
+    return best;
+}
+
+// Decodes one UTF-8 character at `i`, advancing it; U+FFFD for a broken one.
+unsigned NextCodePoint(const std::string& s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    unsigned cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+// A file in the temporary folder that is removed when it goes.
+struct TempFile {
+    std::string path;
+    TempFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexal-dxf-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd >= 0) {
+            ::close(fd);
+            path = pattern;
+        }
+    }
+    ~TempFile() {
+        if (!path.empty()) std::remove(path.c_str());
+    }
+};
+
+}  // namespace
+
+std::string DxfText(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned cp = NextCodePoint(utf8, i);
+        if (cp < 0x20 || cp == 0x7F)
+            out += ' ';
+        else if (cp < 0x80 && cp != '\\' && cp != '%' && cp != '^')
+            out += static_cast<char>(cp);
+        else if (cp <= 0xFFFF)
+            out += Format("\\U+%04X", cp);
+        else
+            out += "\\U+FFFD";  // beyond the escapes' four digits
+    }
+    return out;
+}
+
+bool SheetToDxf(const DrawingSheet& sheet, std::string& data, std::string& error) {
+    // dxflib writes to a named file only: write one of our own, then take it in.
+    TempFile temp;
+    if (temp.path.empty()) {
+        error = "无法建立临时文件!";
+        return false;
+    }
+    {
+        DL_Dxf dxf;
+        const DL_Codes::version version = DL_Codes::AC1015;
+        std::unique_ptr<DL_WriterA> dw(dxf.out(temp.path.c_str(), version));
+        if (!dw || dw->openFailed()) {
+            error = "无法写入临时文件!";
+            return false;
+        }
+        const SheetBounds b = BoundsOf(sheet);
+        dxf.writeHeader(*dw);
+        dw->dxfString(9, "$DWGCODEPAGE");
+        dw->dxfString(3, "ANSI_936");
+        dw->dxfString(9, "$INSUNITS");
+        dw->dxfInt(70, sheet.metres ? 6 : 4);
+        dw->dxfString(9, "$MEASUREMENT");
+        dw->dxfInt(70, 1);
+        dw->dxfString(9, "$LUNITS");
+        dw->dxfInt(70, 2);
+        dw->dxfString(9, "$TEXTSTYLE");
+        dw->dxfString(7, kDxfTextStyle);
+        dw->dxfString(9, "$EXTMIN");
+        dw->coord(10, b.minX, b.minY);
+        dw->dxfString(9, "$EXTMAX");
+        dw->coord(10, b.maxX, b.maxY);
+        dw->dxfString(9, "$LTSCALE");
+        dw->dxfReal(40, 1.0 / sheet.paperPerUnit);
+        dw->sectionEnd();
+
+        dw->sectionTables();
+        dxf.writeVPort(*dw);
+        double dash[] = {3.0, -1.5};  // paper mm, through $LTSCALE
+        dw->tableLinetypes(4);
+        dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+        dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+        dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+        dxf.writeLinetype(*dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 4.5, dash));
+        dw->tableEnd();
+        dw->tableLayers(static_cast<int>(sheet.layers.size()) + 1);
+        dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, 25, "CONTINUOUS", 1.0));
+        for (const SheetLayer& l : sheet.layers)
+            dxf.writeLayer(*dw, DL_LayerData(l.name, 0),
+                           DL_Attributes("", l.colour, LineWeight(l.weight), l.dashed ? "DASHED" : "CONTINUOUS", 1.0));
+        dw->tableEnd();
+        dw->tableStyle(2);
+        DL_StyleData standard("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", "");
+        dxf.writeStyle(*dw, standard);
+        DL_StyleData chinese(kDxfTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, kDxfFontFile, "");
+        dxf.writeStyle(*dw, chinese);
+        dw->tableEnd();
+        dxf.writeView(*dw);
+        dxf.writeUcs(*dw);
+        dw->tableAppid(1);
+        dxf.writeAppid(*dw, "ACAD");
+        dw->tableEnd();
+        dxf.writeDimStyle(*dw, 2.5, 1.25, 0.625, 0.625, 2.5);
+        dxf.writeBlockRecord(*dw);
+        dw->tableEnd();
+        dw->sectionEnd();
+
+        dw->sectionBlocks();
+        dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(*dw, "*Model_Space");
+        dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(*dw, "*Paper_Space");
+        dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(*dw, "*Paper_Space0");
+        dw->sectionEnd();
+
+        dw->sectionEntities();
+        // Entities take their colour, lineweight and line type from the layer.
+        auto attributes = [&](int layer) {
+            return DL_Attributes(sheet.layers[static_cast<size_t>(layer)].name, 256, -1, "BYLAYER", 1.0);
+        };
+        for (const SheetLine& l : sheet.lines) {
+            if (l.points.size() < 2) continue;
+            const DL_Attributes a = attributes(l.layer);
+            if (l.points.size() == 2 && !l.closed) {
+                dxf.writeLine(*dw, DL_LineData(l.points[0].x, l.points[0].y, 0, l.points[1].x, l.points[1].y, 0), a);
+                continue;
+            }
+            dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(l.points.size()), 0, 0, l.closed ? 1 : 0), a);
+            for (const SheetPoint& p : l.points) dxf.writeVertex(*dw, DL_VertexData(p.x, p.y, 0, 0));
+            dxf.writePolylineEnd(*dw);
+        }
+        for (const SheetCircle& c : sheet.circles)
+            dxf.writeCircle(*dw, DL_CircleData(c.centre.x, c.centre.y, 0, c.radius), attributes(c.layer));
+        for (const SheetText& t : sheet.texts) {
+            const int h = t.align == SheetAlign::Left ? 0 : t.align == SheetAlign::Centre ? 1 : 2;
+            dxf.writeText(*dw,
+                          DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height, 1.0, 0, h, 2, DxfText(t.text),
+                                      kDxfTextStyle, t.angle * M_PI / 180),
+                          attributes(t.layer));
+        }
+        dw->sectionEnd();
+        dxf.writeObjects(*dw);
+        dxf.writeObjectsEnd(*dw);
+        dw->dxfEOF();
+        dw->close();
+    }
+    std::ifstream in(temp.path, std::ios::binary);
+    data.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in.good() && !in.eof()) {
+        error = "无法读回 DXF 文件!";
+        return false;
+    }
+    if (data.empty()) {
+        error = "无法写出 DXF 文件!";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vexal
