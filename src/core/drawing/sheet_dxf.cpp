@@ -55,6 +55,30 @@ struct TempFile {
     }
 };
 
+// A text style record. dxflib's own leaves the font file (group 3) empty
+// and names the font only in extended data, which several CAD programs
+// ignore: the file goes in group 3, the TrueType family in the ACAD data.
+void WriteStyle(DL_WriterA& dw, const char* name, const char* file, const char* family) {
+    dw.dxfString(0, "STYLE");
+    dw.handle();
+    dw.dxfString(100, "AcDbSymbolTableRecord");
+    dw.dxfString(100, "AcDbTextStyleTableRecord");
+    dw.dxfString(2, name);
+    dw.dxfInt(70, 0);
+    dw.dxfReal(40, 0.0);  // no fixed height
+    dw.dxfReal(41, 1.0);
+    dw.dxfReal(50, 0.0);
+    dw.dxfInt(71, 0);
+    dw.dxfReal(42, 2.5);
+    dw.dxfString(3, file);
+    dw.dxfString(4, "");
+    if (family) {
+        dw.dxfString(1001, "ACAD");
+        dw.dxfString(1000, family);
+        dw.dxfInt(1071, 0);
+    }
+}
+
 }  // namespace
 
 std::string DxfText(const std::string& utf8) {
@@ -125,10 +149,8 @@ bool SheetToDxf(const DrawingSheet& sheet, std::string& data, std::string& error
                            DL_Attributes("", l.colour, LineWeight(l.weight), l.dashed ? "DASHED" : "CONTINUOUS", 1.0));
         dw->tableEnd();
         dw->tableStyle(2);
-        DL_StyleData standard("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", "");
-        dxf.writeStyle(*dw, standard);
-        DL_StyleData chinese(kDxfTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, kDxfFontFile, "");
-        dxf.writeStyle(*dw, chinese);
+        WriteStyle(*dw, "Standard", "txt", nullptr);
+        WriteStyle(*dw, kDxfTextStyle, kDxfFontFile, "SimSun");
         dw->tableEnd();
         dxf.writeView(*dw);
         dxf.writeUcs(*dw);

@@ -63,10 +63,10 @@ std::string Cell(const SegmentRow& r, int column) {
 
 double Number(const SegmentRow& r, int column) { return column > 0 ? CheckedNumber(r.cells[static_cast<size_t>(column)]) : 0; }
 
-// The smallest standard scale at which `metres` fit `mm` of paper.
+// The smallest standard scale from 1:100 at which `metres` fit `mm` of paper.
 int ScaleFor(double metres, double mm) {
     for (int s : kProfileScales)
-        if (metres * 1000 / s <= mm) return s;
+        if (s >= 100 && metres * 1000 / s <= mm) return s;
     return kProfileScales[std::size(kProfileScales) - 1];
 }
 
@@ -288,11 +288,10 @@ bool PressureProfile(const CManageData& system, const NetworkGraph& graph, const
         return false;
     }
     const int base = FamilyOfCode(system.m_nManageType)->base;
-    // Each segment's pressure at the end towards the source and at the far
-    // end: supply networks head the far end's pressure 前压; gas flows from
-    // the cylinders outwards and heads the pressure it starts with 前压.
+    // Every family heads a segment's pressure at its 前编号 (the far end)
+    // 前压 and at its 后编号 (towards the source) 后压, gas included.
     const bool gas = base == 701 || base == 801;
-    const int nearColumn = gas ? front : back, farColumn = gas ? back : front;
+    const int nearColumn = back, farColumn = front;
     const size_t n = path.rows.size();
     double high = 0;
     for (const SegmentRow* r : path.rows) high = std::max({high, Number(*r, front), Number(*r, back)});

@@ -62,7 +62,8 @@ inline constexpr const char* kManholeBandCaption = "检查井编号";
 inline constexpr const char* kNodeBandCaption = "节点编号";
 inline constexpr const char* kPressureBandCaption = "压力(MPa)";
 
-// Horizontal scales a profile is drawn at, and the vertical ones.
-inline constexpr int kProfileScales[] = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000};
+// Standard scales 1:N a profile is drawn at.
+inline constexpr int kProfileScales[] = {10,   20,    50,    100,   200,    500,    1000,   2000,
+                                         5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000};
 
 }  // namespace vexal
