@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 
@@ -286,4 +287,24 @@ TEST_F(CliProfile, FormatsPathsAndRefusals) {
     }
     EXPECT_FALSE(fs::exists(dir_ / "x.svg"));
     EXPECT_FALSE(fs::exists(dir_ / "x.txt"));
+}
+
+TEST_F(CliProfile, ReportPrintsProfilesWhenAskedFor) {
+    fs::path vxl = dir_ / "sample.vxl";
+    ASSERT_EQ(Cli("make " + Quote(VEXAL_SAMPLE_JSON) + " " + Quote(vxl.string())).status, 0);
+    fs::path results = dir_ / "results.vxl";
+    Cli("compute " + Quote(vxl.string()) + " -o " + Quote(results.string()) + " --print-results");
+    fs::create_directories(dir_ / "config" / "Brookvane");
+    std::ofstream(dir_ / "config" / "Brookvane" / "溪岚辅助计算.conf", std::ios::binary) << "[PageSet]\nTG_DrawProfile=1\n";
+    const fs::path pdf = dir_ / "report.pdf";
+    RunResult r = Cli("report " + Quote(results.string()) + " -o " + Quote(pdf.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    RunResult text = Run("pdftotext " + Quote(pdf.string()) + " -");
+    EXPECT_NE(text.out.find("室外雨水-办公楼室外雨水 纵断面图"), std::string::npos);
+    EXPECT_NE(text.out.find("室外污水-办公楼室外污水 纵断面图"), std::string::npos);
+    EXPECT_NE(text.out.find("压力线图"), std::string::npos);
+    // Off by default: the same report without the setting has none.
+    fs::remove(dir_ / "config" / "Brookvane" / "溪岚辅助计算.conf");
+    ASSERT_EQ(Cli("report " + Quote(results.string()) + " -o " + Quote(pdf.string())).status, 0);
+    EXPECT_EQ(Run("pdftotext " + Quote(pdf.string()) + " -").out.find("纵断面图"), std::string::npos);
 }

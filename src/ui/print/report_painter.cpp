@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "print/network_drawing_painter.h"
+#include "print/sheet_painter.h"
 #include "print/print_font.h"
 #include "project/project.h"
 #include "report/page_texts.h"
@@ -74,7 +75,8 @@ ReportJob MakeReportJob(const Project& project, const PageSettings& settings) {
     job.projectPath = project.Path();
     for (const auto& node : project.Nodes())
         if (Project::PlaceOf(node->Code()) == Place::PrintList)
-            job.systems.push_back(MakeReportSystem(*node->data, settings.drawNetworks != 0));
+            job.systems.push_back(MakeReportSystem(*node->data, settings.drawNetworks != 0, settings.drawProfiles != 0,
+                                                   project.Path().substr(project.Path().rfind('/') + 1)));
     return job;
 }
 
@@ -191,6 +193,8 @@ void ReportPainter::PaintPage(QPainter& painter, int page) const {
     }
     for (size_t i = 0; i < printed_.size() && i < layout_.systems.size(); ++i)
         if (layout_.systems[i].drawingPage == page) PaintDrawingPage(painter, i);
+        else if (layout_.systems[i].profilePage == page)
+            PaintDrawingSheet(painter, printed_[i].profileSheet, QRectF(0, 0, geometry_.pw, geometry_.ph));
     painter.restore();
 }
 

@@ -14,6 +14,9 @@
 #include "families/swy/swy_manage_data.h"
 #include "profile/profile_sheet.h"
 #include "project/family_table.h"
+#include "report/page_settings.h"
+#include "report/print_layout.h"
+#include "report/report_model.h"
 
 using namespace vexal;
 using namespace vexal::test;
@@ -216,4 +219,30 @@ TEST(SheetDxf, TextsAreEscapedForR2000) {
     EXPECT_NE(data.find("ANSI_936"), std::string::npos);
     EXPECT_NE(data.find(DxfText(kInvertBandCaption)), std::string::npos);
     EXPECT_EQ(data.find("\xE7"), std::string::npos);  // no raw UTF-8 byte in an R2000 file
+}
+
+TEST(ProfileReport, ProfilePageFollowsTableAndDrawing) {
+    const PrintGeometry g = ComputeGeometry(PageSettings{}, 600, 600, 4960, 7016);
+    const SystemExtent systems[] = {{5, 10, true, true}, {5, 10, false, true}, {5, 10, false, false}};
+    const ReportLayout layout = LayoutReport(g, systems);
+    ASSERT_EQ(layout.error, "");
+    // Table on page 1, drawing on 2, profile on 3; the next table on 4 and its profile on 5.
+    EXPECT_EQ(layout.systems[0].drawingPage, 2);
+    EXPECT_EQ(layout.systems[0].profilePage, 3);
+    EXPECT_EQ(layout.systems[1].firstPage, 4);
+    EXPECT_EQ(layout.systems[1].drawingPage, 0);
+    EXPECT_EQ(layout.systems[1].profilePage, 5);
+    EXPECT_EQ(layout.systems[2].firstPage, 6);
+    EXPECT_EQ(layout.systems[2].profilePage, 0);
+    EXPECT_EQ(layout.pageCount, 6);
+
+    auto result = StormResult();
+    const ReportSystem with = MakeReportSystem(*result, false, true, "p.vxl");
+    EXPECT_TRUE(with.profile);
+    EXPECT_TRUE(with.Extent().profile);
+    EXPECT_TRUE(HasText(with.profileSheet, "p.vxl"));
+    EXPECT_FALSE(MakeReportSystem(*result, false, false, "p.vxl").profile);
+    // Raw data prints without a profile rather than failing.
+    auto raw = MakeSystemOf<CSWYManageData>({{1, {"1", "2", "50", "10.0", "300", "0.003"}}}, "钢筋混凝土管");
+    EXPECT_FALSE(MakeReportSystem(*raw, false, true, "p.vxl").profile);
 }
