@@ -55,7 +55,7 @@ std::vector<Placed> SvgBandTexts(const std::string& svg) {
     std::vector<Placed> out;
     if (start == std::string::npos) return out;
     const std::string group = svg.substr(start, end - start);
-    const std::regex text(R"(<text x="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)");
+    const std::regex text(R"re(<text x="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re");
     for (std::sregex_iterator it(group.begin(), group.end(), text), none; it != none; ++it)
         out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
     return out;

@@ -71,7 +71,7 @@ TEST(AppSettings, DialogFieldsCheckTheirRanges) {
 
 TEST(AppSettings, PageDefaults) {
     auto keys = PageKeys();
-    ASSERT_EQ(keys.size(), 22u);
+    ASSERT_EQ(keys.size(), 23u);
     EXPECT_STREQ(keys[0].key, "PM_UpMargin");
     EXPECT_STREQ(keys[0].textDefault, "2.5 厘米");
     for (const auto& k : keys) {

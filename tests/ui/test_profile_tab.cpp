@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "drawing/drawing_docks.h"
 #include "drawing/network_drawing_pane.h"
@@ -129,6 +131,36 @@ private slots:
         docks.ExportDxfAction()->trigger();
         QCOMPARE(prompts.LastText(), QString("纵断面图和压力线由计算结果绘制, 请先计算。"));
         QVERIFY(!QFile::exists(dir.filePath("x.dxf")));
+    }
+
+    // With VEXAL_SHOT_PROJECT (a computed project) and VEXAL_SHOT_DIR set,
+    // as under Xvfb with a window manager: the whole window showing each
+    // sewer result's profile tab, saved for a person to look at.
+    void ScreenshotsOfSewerProfiles() {
+        const QString project = qEnvironmentVariable("VEXAL_SHOT_PROJECT"), dir = qEnvironmentVariable("VEXAL_SHOT_DIR");
+        if (project.isEmpty() || dir.isEmpty()) QSKIP("screenshots only when VEXAL_SHOT_PROJECT and VEXAL_SHOT_DIR are set");
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.resize(1600, 1000);
+        f.show();
+        QVERIFY(f.OpenFile(project));
+        DrawingDocks& docks = Docks(f);
+        docks.DrawingDock()->show();
+        f.resizeDocks({docks.DrawingDock()}, {1000}, Qt::Horizontal);
+        docks.Tabs().setCurrentWidget(&docks.Profile());
+        int shots = 0;
+        for (const auto& node : f.Project().Nodes()) {
+            if (node->Code() != 902 && node->Code() != 1002 && node->Code() != 142) continue;
+            f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(node->id));
+            f.Panes().Show(node->id);
+            docks.Redraw();
+            QTest::qWait(500);
+            QVERIFY2(docks.Profile().HasSheet(), qPrintable(docks.Profile().Message()));
+            const QString file = QString("%1/profile-%2.png").arg(dir).arg(node->Code());
+            QVERIFY(f.screen()->grabWindow(f.winId()).save(file));
+            ++shots;
+        }
+        QCOMPARE(shots, 4);
     }
 };
 

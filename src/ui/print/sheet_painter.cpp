@@ -1,5 +1,7 @@
 #include "print/sheet_painter.h"
 
+#include "print/print_font.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -30,6 +32,9 @@ void PaintDrawingSheet(QPainter& painter, const DrawingSheet& sheet, const QRect
     const double left = target.left() + (target.width() - w * k) / 2, top = target.top();
     auto at = [&](const SheetPoint& p) { return QPointF(left + (p.x - b.minX) * k, top + (b.maxY - p.y) * k); };
     const double perMm = k / sheet.paperPerUnit;  // device units per paper mm
+    // The Song face DXF readers get (宋体) or its stand-in here, whose glyphs
+    // copy out of a PDF as the characters they show.
+    const QFont base = PrintFont(QStringLiteral("宋体"), 10);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (size_t li = 0; li < sheet.layers.size(); ++li) {
@@ -60,7 +65,7 @@ void PaintDrawingSheet(QPainter& painter, const DrawingSheet& sheet, const QRect
             if (t.layer != here) continue;
             const double size = t.height * k;
             if (size < 0.5) continue;  // too small to read at this size
-            QFont font(QStringLiteral("Noto Sans CJK SC"));
+            QFont font = base;
             font.setPixelSize(std::max(1, static_cast<int>(size * 1.25 + 0.5)));
             painter.setFont(font);
             const QString text = QString::fromStdString(t.text);

@@ -36,8 +36,8 @@ std::unique_ptr<CManageData> ResultOfCompute(CManageData& raw) {
 std::unique_ptr<CManageData> StormResult() {
     auto d = MakeSystemOf<CSWYManageData>({{1, {"1", "2", "50", "10.0", "300", "0.003", "", "", ""}},
                                            {2, {"2", "3", "40", "9.8", "400", "0.002", "", "", "0.30"}},
-                                           {3, {"5", "2", "30", "10.2", "300", "0.004", "", "", ""}},
-                                           {4, {"3", "4", "60", "9.6", "400", "0.002", "", "", ""}}},
+                                           {3, {"3", "4", "60", "9.6", "400", "0.002", "", "", ""}},
+                                           {4, {"5", "2", "30", "10.2", "300", "0.004", "", "", ""}}},
                                           "钢筋混凝土管");
     d->m_nCalType = 0;
     return ResultOfCompute(*d);
@@ -73,6 +73,15 @@ const SegmentRow& Row(const CManageData& d, int row) {
         if (r.row == row) return r;
     static SegmentRow none;
     ADD_FAILURE() << "no row " << row;
+    return none;
+}
+
+// The result row of the segment leaving node `front`.
+const SegmentRow& SegmentFrom(const CManageData& d, const std::string& front) {
+    for (const SegmentRow& r : d.Rows())
+        if (r.cells[1] == front) return r;
+    static SegmentRow none;
+    ADD_FAILURE() << "no segment from " << front;
     return none;
 }
 
@@ -134,11 +143,11 @@ TEST(ProfileSheet, PathFromAChosenFarEnd) {
     ASSERT_TRUE(BuildProfileSheet(*result, {"5", ""}, s, error)) << error;
     const auto band = Band(s);
     EXPECT_EQ(band.at(kManholeBandCaption), (std::vector<std::string>{"5", "2", "3", "4"}));
-    EXPECT_EQ(band.at(kInvertBandCaption).front(), std::string(Row(*result, 3).cells[10]));
+    EXPECT_EQ(band.at(kInvertBandCaption).front(), std::string(SegmentFrom(*result, "5").cells[10]));
     // Starting inside the path is allowed (it still runs to the outlet).
     std::vector<int> rows;
     ASSERT_TRUE(ProfilePathRows(g, "3", rows, error));
-    EXPECT_EQ(rows, (std::vector<int>{4}));
+    EXPECT_EQ(rows, (std::vector<int>{3}));
     EXPECT_FALSE(ProfilePathRows(g, "9", rows, error));
     EXPECT_EQ(error, "网络中没有节点 \"9\"!");
     EXPECT_FALSE(ProfilePathRows(g, "4", rows, error));  // the outlet has no way on
