@@ -25,9 +25,8 @@ using vexal::test::Slurp;
 
 namespace {
 
-constexpr const char* kPython = "/usr/bin/python3";
-
-std::string Script(const char* name) { return (fs::path(VEXAL_TEST_DATA) / ".." / "cli" / name).string(); }
+using vexal::test::CliScript;
+using vexal::test::kDebianPython;
 
 struct Placed {
     double x, y;
@@ -66,9 +65,9 @@ protected:
     RunResult Cli(const std::string& args) { return WithOwnSettings(VEXAL_CLI, args); }
     // What ezdxf makes of a DXF file; null when Debian's ezdxf is missing.
     json ReadDxf(const fs::path& file) {
-        RunResult probe = Run(std::string(kPython) + " -c 'import ezdxf'");
+        RunResult probe = Run(std::string(kDebianPython) + " -c 'import ezdxf'");
         if (probe.status != 0) return nullptr;
-        RunResult r = Run(std::string(kPython) + " " + Quote(Script("read_dxf.py")) + " " + Quote(file.string()));
+        RunResult r = Run(std::string(kDebianPython) + " " + Quote(CliScript("read_dxf.py")) + " " + Quote(file.string()));
         EXPECT_EQ(r.status, 0) << r.err;
         return r.status == 0 ? json::parse(r.out) : json::object();
     }

@@ -21,6 +21,7 @@
 #include "ui_test_support.h"
 #include "workspace/dorun_view.h"
 #include "workspace/editor_panes.h"
+#include "workspace/project_tree_ctrl.h"
 #include "workspace/main_frame.h"
 #include "workspace/segment_grid.h"
 

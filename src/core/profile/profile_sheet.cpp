@@ -132,6 +132,18 @@ void AddRuler(DrawingSheet& sheet, double x, double from, double to, const char*
     }
 }
 
+// The title and the scales above the drawing (the scale line at `y`), and
+// the title block.
+void AddHeadings(DrawingSheet& sheet, double y, const std::string& title, const std::string& scales,
+                 const char* drawingName, const std::string& blockScales, const CManageData& system,
+                 const ProfileOptions& options) {
+    const int label = sheet.Layer(kProfileLabelLayer, 7, 0.18);
+    sheet.title = title;
+    sheet.AddText(label, {sheet.Units(kCaptionLeft), y + sheet.Units(7)}, 5, title);
+    sheet.AddText(label, {sheet.Units(kCaptionLeft), y}, 3.5, scales);
+    AddTitleBlock(sheet, drawingName, system.m_strSystemName, options.projectFile, blockScales);
+}
+
 // Rows and stations of `rows` (far end to source), reversed when the
 // drawing runs from the source.
 bool MakePath(const CManageData& system, const NetworkGraph& graph, const std::vector<int>& rows, int lengthColumn,
@@ -262,12 +274,9 @@ bool GravityProfile(const CManageData& system, const Path& path, const std::vect
     band.push_back(names);
     AddBand(sheet, path, band, -sheet.Units(8));
 
-    const std::string scale = Format("横向 1:%d  竖向 1:%d", h, v);
-    sheet.title = system.m_strSystemName + " 纵断面图";
-    sheet.AddText(label, {sheet.Units(kCaptionLeft), Y(top) + sheet.Units(12)}, 5, sheet.title);
-    sheet.AddText(label, {sheet.Units(kCaptionLeft), Y(top) + sheet.Units(5)}, 3.5,
-                  Format("横向比例 1:%d   竖向比例 1:%d   标高单位 m", h, v));
-    AddTitleBlock(sheet, "管道纵断面图", system.m_strSystemName, options.projectFile, scale);
+    AddHeadings(sheet, Y(top) + sheet.Units(5), system.m_strSystemName + " 纵断面图",
+                Format("横向比例 1:%d   竖向比例 1:%d   标高单位 m", h, v), "管道纵断面图",
+                Format("横向 1:%d  竖向 1:%d", h, v), system, options);
     return true;
 }
 
@@ -371,12 +380,9 @@ bool PressureProfile(const CManageData& system, const NetworkGraph& graph, const
         }
     }
 
-    const std::string scale = Format("横向 1:%d  压力 1MPa=%gmm", h, mmPerMPa);
-    sheet.title = system.m_strSystemName + " 压力线图";
-    sheet.AddText(label, {sheet.Units(kCaptionLeft), Y(top) + sheet.Units(16)}, 5, sheet.title);
-    sheet.AddText(label, {sheet.Units(kCaptionLeft), Y(top) + sheet.Units(9)}, 3.5,
-                  Format("横向比例 1:%d   压力 1 MPa = %g mm", h, mmPerMPa));
-    AddTitleBlock(sheet, "压力线图", system.m_strSystemName, options.projectFile, scale);
+    AddHeadings(sheet, Y(top) + sheet.Units(9), system.m_strSystemName + " 压力线图",
+                Format("横向比例 1:%d   压力 1 MPa = %g mm", h, mmPerMPa), "压力线图",
+                Format("横向 1:%d  压力 1MPa=%gmm", h, mmPerMPa), system, options);
     return true;
 }
 
