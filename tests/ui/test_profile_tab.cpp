@@ -108,7 +108,7 @@ private slots:
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             const QByteArray bytes = file.readAll();
-            QVERIFY(bytes.startsWith("  0\nSECTION"));
+            QVERIFY(bytes.contains("HEADER") && bytes.contains("AC1015"));
             QVERIFY(bytes.contains(tab == &profile ? "INVERT" : "PIPE"));
         }
         QCOMPARE(prompts.suffixes.back(), QString("dxf"));
