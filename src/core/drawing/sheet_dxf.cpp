@@ -1,14 +1,11 @@
 #include "drawing/sheet_dxf.h"
 
 #include <dl_dxf.h>
-#include <unistd.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -39,20 +36,61 @@ unsigned NextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-// A file in the temporary folder that is removed when it goes.
-struct TempFile {
-    std::string path;
-    TempFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexal-dxf-XXXXXX").string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd >= 0) {
-            ::close(fd);
-            path = pattern;
-        }
+// dxflib's ASCII writer with its output collected in memory: dxflib still
+// writes every section, table and entity, but the bytes go to a string
+// (no temporary file), and numbers are written with std::to_chars, which
+// is exact, independent of the locale and many times faster than printf.
+class StringWriter : public DL_WriterA {
+public:
+    explicit StringWriter(std::string& out) : DL_WriterA("/dev/null", DL_Codes::AC1015), out_(out) {}
+
+    void dxfReal(int gc, double value) const override {
+        char buf[64];
+        if (!std::isfinite(value) || value == 0) value = 0;  // never "-0" or "nan" in a file
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        if (ec != std::errc()) end = std::to_chars(buf, buf + sizeof buf, 0.0, std::chars_format::fixed).ptr;
+        std::string_view text(buf, static_cast<size_t>(end - buf));
+        Code(gc);
+        out_ += text;
+        if (text.find('.') == std::string_view::npos) out_ += ".0";
+        out_ += '\n';
     }
-    ~TempFile() {
-        if (!path.empty()) std::remove(path.c_str());
+    void dxfInt(int gc, int value) const override {
+        char buf[16];
+        Code(gc);
+        out_.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, value).ptr - buf));
+        out_ += '\n';
     }
+    void dxfHex(int gc, int value) const override {
+        char buf[16];
+        Code(gc);
+        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(value), 16).ptr;
+        for (char* c = buf; c != end; ++c) *c = UpperAscii(*c);
+        out_.append(buf, static_cast<size_t>(end - buf));
+        out_ += '\n';
+    }
+    void dxfString(int gc, const char* value) const override {
+        Code(gc);
+        out_ += value ? value : "";
+        out_ += '\n';
+    }
+    void dxfString(int gc, const std::string& value) const override {
+        Code(gc);
+        out_ += value;
+        out_ += '\n';
+    }
+
+private:
+    // A group code right-aligned in three places, as DXF files write it.
+    void Code(int gc) const {
+        if (gc >= 0 && gc < 10) out_ += "  ";
+        else if (gc >= 10 && gc < 100) out_ += ' ';
+        char buf[16];
+        out_.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, gc).ptr - buf));
+        out_ += '\n';
+    }
+
+    std::string& out_;
 };
 
 // A text style record. dxflib's own leaves the font file (group 3) empty
@@ -99,20 +137,11 @@ std::string DxfText(const std::string& utf8) {
 }
 
 bool SheetToDxf(const DrawingSheet& sheet, std::string& data, std::string& error) {
-    // dxflib writes to a named file only: write one of our own, then take it in.
-    TempFile temp;
-    if (temp.path.empty()) {
-        error = "无法建立临时文件!";
-        return false;
-    }
+    data.clear();
+    data.reserve(4096 + sheet.texts.size() * 300 + sheet.lines.size() * 200);
     {
         DL_Dxf dxf;
-        const DL_Codes::version version = DL_Codes::AC1015;
-        std::unique_ptr<DL_WriterA> dw(dxf.out(temp.path.c_str(), version));
-        if (!dw || dw->openFailed()) {
-            error = "无法写入临时文件!";
-            return false;
-        }
+        auto dw = std::make_unique<StringWriter>(data);
         const SheetBounds b = BoundsOf(sheet);
         dxf.writeHeader(*dw);
         dw->dxfString(9, "$DWGCODEPAGE");
@@ -201,12 +230,6 @@ bool SheetToDxf(const DrawingSheet& sheet, std::string& data, std::string& error
         dxf.writeObjectsEnd(*dw);
         dw->dxfEOF();
         dw->close();
-    }
-    std::ifstream in(temp.path, std::ios::binary);
-    data.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.good() && !in.eof()) {
-        error = "无法读回 DXF 文件!";
-        return false;
     }
     if (data.empty()) {
         error = "无法写出 DXF 文件!";
