@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "text/text.h"
 
@@ -202,12 +203,12 @@ bool SheetToDxf(const DrawingSheet& sheet, std::string& data, std::string& error
 
         dw->sectionEntities();
         // Entities take their colour, lineweight and line type from the layer.
-        auto attributes = [&](int layer) {
-            return DL_Attributes(sheet.layers[static_cast<size_t>(layer)].name, 256, -1, "BYLAYER", 1.0);
-        };
+        std::vector<DL_Attributes> byLayer;
+        for (const SheetLayer& l : sheet.layers) byLayer.emplace_back(l.name, 256, -1, "BYLAYER", 1.0);
+        auto attributes = [&](int layer) -> const DL_Attributes& { return byLayer[static_cast<size_t>(layer)]; };
         for (const SheetLine& l : sheet.lines) {
             if (l.points.size() < 2) continue;
-            const DL_Attributes a = attributes(l.layer);
+            const DL_Attributes& a = attributes(l.layer);
             if (l.points.size() == 2 && !l.closed) {
                 dxf.writeLine(*dw, DL_LineData(l.points[0].x, l.points[0].y, 0, l.points[1].x, l.points[1].y, 0), a);
                 continue;
