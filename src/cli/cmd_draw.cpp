@@ -24,16 +24,8 @@ int Draw(const std::vector<std::string>& args) {
     }
     Project project;
     if (!OpenProject(project, args[0])) return kExitUnusable;
-    const SystemNode* system = nullptr;
-    for (const auto& n : project.Nodes())
-        if (n->Name() == args[2] && Project::PlaceOf(n->Code()) != Place::PrintList) {
-            system = n.get();
-            break;
-        }
-    if (!system) {
-        std::cerr << args[0] << ": no system named \"" << args[2] << "\"\n";
-        return kExitUnusable;
-    }
+    const SystemNode* system = FindSystem(project, args[2], args[0]);
+    if (!system) return kExitUnusable;
     std::string data, error;
     if (!RenderNetworkGraph(SystemGraph(*system->data), format, data, error) ||
         !WriteFileAtomically(out, data, &error)) {

@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "headless_gui.h"
 #include "print/page_settings_store.h"
 #include "print/report_painter.h"
 #include "project/project.h"
@@ -56,19 +57,7 @@ int Report(const std::vector<std::string>& args) {
         return kExitUnusable;
     }
 
-    // No display is needed to draw into a PDF. Qt wants a runtime folder and
-    // warns when it has to pick one itself; this is the one it would pick.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray runtime = QFile::encodeName(QDir::tempPath()) + "/runtime-" +
-                                   QByteArray::number(static_cast<qulonglong>(::getuid()));
-        if (::mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST)
-            qputenv("XDG_RUNTIME_DIR", runtime);
-    }
-    int argc = 1;
-    char name[] = "vexal-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const auto app = StartHeadlessGui();
 
     // Written beside the target and renamed over it at the end, so a failed
     // report leaves no half-written PDF (and an older one intact).

@@ -6,6 +6,7 @@
 
 namespace vexal {
 class Project;
+struct SystemNode;
 class CManageData;
 struct ExportSystem;
 }  // namespace vexal
@@ -36,6 +37,10 @@ struct ExportCommand {
 };
 int Export(const std::vector<std::string>& args, const ExportCommand& command);
 int Draw(const std::vector<std::string>& args);
+int Profile(const std::vector<std::string>& args);
+int Dxf(const std::vector<std::string>& args);
+// The system named `name` outside the print list; nullptr after a message.
+const SystemNode* FindSystem(const Project& project, const std::string& name, const std::string& file);
 int Check(const std::vector<std::string>& args);
 
 }  // namespace vexal::cli

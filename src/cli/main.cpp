@@ -31,6 +31,8 @@ void Usage(std::ostream& out) {
                  "  vexal-cli word FILE.vxl -o OUT.docx [--system NAME]... [--results | --print-list]\n"
                  "  vexal-cli xlsx FILE.vxl -o OUT.xlsx [--system NAME]... [--results | --print-list]\n"
                  "  vexal-cli draw FILE.vxl --system NAME -o OUT.svg|OUT.png|OUT.pdf\n"
+                 "  vexal-cli profile FILE.vxl --system NAME [--path FROM] -o OUT.svg|OUT.png|OUT.pdf|OUT.dxf\n"
+                 "  vexal-cli dxf FILE.vxl --system NAME -o OUT.dxf [--profile [--path FROM]]\n"
                  "  vexal-cli check FILE.vxl [--system NAME]...\n";
     vexal::cli::ToolUsage(out);
 }
@@ -111,6 +113,10 @@ int main(int argc, char** argv) {
         return vexal::cli::Xlsx(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "draw")
         return vexal::cli::Draw(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "profile")
+        return vexal::cli::Profile(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "dxf")
+        return vexal::cli::Dxf(std::vector<std::string>(args.begin() + 1, args.end()));
     if (!args.empty() && args[0] == "check")
         return vexal::cli::Check(std::vector<std::string>(args.begin() + 1, args.end()));
     Usage(std::cerr);

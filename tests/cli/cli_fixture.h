@@ -37,6 +37,15 @@ inline RunResult RunCaptured(const std::string& command, const std::filesystem::
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
 }
 
+// Debian's interpreter, where the readers the tests use (python3-docx,
+// python3-openpyxl, python3-ezdxf) are installed.
+inline constexpr const char* kDebianPython = "/usr/bin/python3";
+
+// A reader script kept beside the cli tests.
+inline std::string CliScript(const char* name) {
+    return (std::filesystem::path(VEXAL_TEST_DATA) / ".." / "cli" / name).string();
+}
+
 // A fresh folder per test, named by suite, process and test so that no two
 // runs share one, with an empty "config" folder for settings; removed
 // afterwards even where a test took its permissions away.

@@ -21,10 +21,8 @@ using vexal::test::Slurp;
 
 namespace {
 
-// Debian's interpreter, where python3-docx and python3-openpyxl are installed.
-constexpr const char* kPython = "/usr/bin/python3";
-
-std::string Script(const char* name) { return (fs::path(VEXAL_TEST_DATA) / ".." / "cli" / name).string(); }
+constexpr const char* kPython = vexal::test::kDebianPython;
+std::string Script(const char* name) { return vexal::test::CliScript(name); }
 
 class CliExport : public vexal::test::CliTest {
 protected:

@@ -71,7 +71,7 @@ TEST(AppSettings, DialogFieldsCheckTheirRanges) {
 
 TEST(AppSettings, PageDefaults) {
     auto keys = PageKeys();
-    ASSERT_EQ(keys.size(), 22u);
+    ASSERT_EQ(keys.size(), 23u);
     EXPECT_STREQ(keys[0].key, "PM_UpMargin");
     EXPECT_STREQ(keys[0].textDefault, "2.5 厘米");
     for (const auto& k : keys) {
@@ -82,7 +82,10 @@ TEST(AppSettings, PageDefaults) {
             EXPECT_STREQ(k.textDefault, "宋体");
         }
     }
-    // Drawings in the report are off unless asked for: the printed layout stays as it was.
-    EXPECT_STREQ(keys.back().key, "TG_DrawNetwork");
+    // Drawings and profiles in the report are off unless asked for: the printed layout stays as it was.
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_STREQ(keys[keys.size() - 2].key, "TG_DrawNetwork");
+    EXPECT_EQ(keys[keys.size() - 2].intDefault, 0);
+    EXPECT_STREQ(keys.back().key, "TG_DrawProfile");
     EXPECT_EQ(keys.back().intDefault, 0);
 }

@@ -31,7 +31,7 @@ constexpr std::array<InterfaceField, 7> kDialogFields{{
     {"网格行数:", "IS_RowNumber", &S::rowNumber, 10, 1000, "网格行数: 10 - 1000", "200"},
 }};
 
-constexpr std::array<PageKey, 22> kPageKeys{{
+constexpr std::array<PageKey, 23> kPageKeys{{
     {"PM_UpMargin", true, "2.5 厘米", 0},
     {"PM_LeftMargin", true, "3.2 厘米", 0},
     {"PM_RightMargin", true, "3.2 厘米", 0},
@@ -54,6 +54,7 @@ constexpr std::array<PageKey, 22> kPageKeys{{
     {"TG_GridHeight", true, "0.50 厘米", 0},
     {"TG_SystemSpacing", true, "0.50 厘米", 0},
     {"TG_DrawNetwork", false, "", 0},
+    {"TG_DrawProfile", false, "", 0},
 }};
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr PageSettingKey Integer(const char* key, int P::*m, int def, int min, i
     return {key, PageValueKind::Integer, nullptr, m, nullptr, 0, "", def, min, max};
 }
 
-constexpr std::array<PageSettingKey, 22> kKeys{{
+constexpr std::array<PageSettingKey, 23> kKeys{{
     Length("PM_UpMargin", &P::upMargin, 1, "2.5 厘米"),
     Length("PM_LeftMargin", &P::leftMargin, 1, "3.2 厘米"),
     Length("PM_RightMargin", &P::rightMargin, 1, "3.2 厘米"),
@@ -39,6 +39,7 @@ constexpr std::array<PageSettingKey, 22> kKeys{{
     Length("TG_GridHeight", &P::gridHeight, 2, "0.50 厘米"),
     Length("TG_SystemSpacing", &P::systemSpacing, 2, "0.50 厘米"),
     Integer("TG_DrawNetwork", &P::drawNetworks, 0, 0, 1),
+    Integer("TG_DrawProfile", &P::drawProfiles, 0, 0, 1),
 }};
 
 }  // namespace

@@ -37,6 +37,8 @@ struct PageSettings {
     double systemSpacing = 0.50;
     // 1: each network's drawing on a page of its own after its table.
     int drawNetworks = 0;
+    // 1: each sewer's profile or network's pressure line on a page of its own after it.
+    int drawProfiles = 0;
 
     bool operator==(const PageSettings&) const = default;
 };

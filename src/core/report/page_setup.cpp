@@ -153,6 +153,7 @@ void ApplyPageDefaults(PageSetupPage page, PageSettings& s) {
             SetLength(s, "TG_GridWidth", "1.00 厘米");
             SetLength(s, "TG_SystemSpacing", "0.50 厘米");
             s.drawNetworks = 0;
+            s.drawProfiles = 0;
             break;
     }
 }

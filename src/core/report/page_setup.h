@@ -64,6 +64,7 @@ inline constexpr const char* kBindingPositionLabel = "装订位置:";
 std::span<const char* const> BindingPositionItems();  // "顶端", "左恻"
 inline constexpr const char* kHeaderCheckLabel = "打印页眉";
 inline constexpr const char* kDrawNetworksLabel = "在每个管网的表格后打印其网络图";
+inline constexpr const char* kDrawProfilesLabel = "在每个管网的表格后打印其纵断面图或压力线";
 inline constexpr const char* kHeaderContentLabel = "页眉内容:";
 std::span<const char* const> HeaderContentItems();
 inline constexpr const char* kFooterCheckLabel = "打印页脚";

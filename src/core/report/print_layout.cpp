@@ -130,7 +130,11 @@ ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> 
             placed.drawingPage = placed.lastPage + 1;
             y = static_cast<long long>(g.ph) * placed.drawingPage;
         }
-        if (std::max(placed.lastPage, placed.drawingPage) > kMaxReportPages) {
+        if (s.profile && std::max(placed.lastPage, placed.drawingPage) <= kMaxReportPages) {
+            placed.profilePage = std::max(placed.lastPage, placed.drawingPage) + 1;
+            y = static_cast<long long>(g.ph) * placed.profilePage;
+        }
+        if (std::max({placed.lastPage, placed.drawingPage, placed.profilePage}) > kMaxReportPages) {
             out.systems.clear();
             out.error = kTooManyPagesMessage;
             return out;
@@ -139,7 +143,9 @@ ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> 
     out.finalY = y;
     // The last page that holds something: the gap after the last system may
     // reach onto a further page, which would only print blank.
-    out.pageCount = out.systems.empty() ? 0 : std::max(out.systems.back().lastPage, out.systems.back().drawingPage);
+    out.pageCount = out.systems.empty() ? 0
+                                        : std::max({out.systems.back().lastPage, out.systems.back().drawingPage,
+                                                    out.systems.back().profilePage});
     return out;
 }
 

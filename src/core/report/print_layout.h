@@ -53,6 +53,7 @@ struct SystemExtent {
     int headingLines = 5;
     int lastRow = 0;
     bool drawing = false;  // its network drawing takes the page after its table
+    bool profile = false;  // its profile takes the page after that
 };
 
 // Where a system lies on the strip.
@@ -66,6 +67,7 @@ struct SystemLayout {
     int rowsOnFirstPage = 0;   // grid rows 1..this on the first page
     int rowsPerPage = 0;       // grid rows on every continuation page but the last
     int drawingPage = 0;       // the page of its network drawing; 0 for none
+    int profilePage = 0;       // the page of its profile; 0 for none
 };
 
 // Places one system at strip position `y` and moves `y` past it and the gap.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing/drawing_families.h"
+#include "profile/profile_sheet.h"
 #include "project/manage_data.h"
 
 namespace vexal {
@@ -53,6 +54,16 @@ ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing) {
         out.graph = SystemGraph(data);
         out.drawingTitle = data.m_strSystemName + " 网络图";
     }
+    return out;
+}
+
+ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing, bool withProfile,
+                              const std::string& projectFile) {
+    ReportSystem out = MakeReportSystem(data, withDrawing);
+    std::string error;
+    // A system without a profile (raw data, no levels) just prints without one.
+    if (withProfile && !out.rows.empty())
+        out.profile = BuildProfileSheet(data, {"", projectFile}, out.profileSheet, error);
     return out;
 }
 

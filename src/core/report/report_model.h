@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_sheet.h"
 #include "drawing/network_graph.h"
 #include "project/segment_row.h"
 #include "report/print_layout.h"
@@ -22,9 +23,11 @@ struct ReportSystem {
     bool drawing = false;               // its network drawing is printed after the table
     NetworkGraph graph;                 // that drawing's graph
     std::string drawingTitle;           // printed above it: "<name> 网络图"
+    bool profile = false;               // its profile is printed after the table (and drawing)
+    DrawingSheet profileSheet;
 
     int HeadingLines() const { return static_cast<int>(lines.size()); }
-    SystemExtent Extent() const { return {HeadingLines(), lastRow, drawing}; }
+    SystemExtent Extent() const { return {HeadingLines(), lastRow, drawing, profile}; }
     // The stored row with grid row number `row`, or nullptr for an empty grid row.
     const SegmentRow* RowAt(int row) const;
     // The texts of columns 1..n-1 of grid row `row` (all empty for an empty row).
@@ -42,5 +45,10 @@ ReportSystem MakeReportSystem(const CManageData& data);
 // As above, with the network drawing after the table when `withDrawing` and
 // the system is a segment network.
 ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing);
+
+// As above, with its profile after it when `withProfile` and the system is a
+// result with one; `projectFile` is named in the profile's title block.
+ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing, bool withProfile,
+                              const std::string& projectFile);
 
 }  // namespace vexal

@@ -3,7 +3,9 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/prompts.h"
 #include "check/check_all.h"
@@ -12,9 +14,14 @@
 #include "drawing/network_drawing_pane.h"
 #include "drawing/network_drawing_view.h"
 #include "drawing/network_graph.h"
+#include "drawing/network_layout.h"
+#include "drawing/network_sheet.h"
+#include "drawing/profile_pane.h"
+#include "drawing/sheet_dxf.h"
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "project/project.h"
+#include "project/vxl_file.h"
 #include "workspace/editor_panes.h"
 #include "workspace/grid_layout.h"
 #include "workspace/main_frame.h"
@@ -37,7 +44,19 @@ DrawingDocks::DrawingDocks(CMainFrame& frame)
     drawing_ = new NetworkDrawingPane;
     drawingDock_ = new QDockWidget(QString::fromUtf8(kDrawingCaption), &frame);
     drawingDock_->setObjectName(QStringLiteral("drawingDock"));
-    drawingDock_->setWidget(drawing_);
+    // The network drawing and the profile share the dock as two tabs.
+    profile_ = new ProfilePane;
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("drawingTabs"));
+    tabs_->addTab(drawing_, QString::fromUtf8(kDrawingCaption));
+    tabs_->addTab(profile_, QString::fromUtf8(kProfileTabCaption));
+    exportDxf_ = new QAction(QString::fromUtf8(kExportDxfCaption), this);
+    auto* exportButton = new QToolButton;
+    exportButton->setDefaultAction(exportDxf_);
+    tabs_->setCornerWidget(exportButton);
+    connect(exportDxf_, &QAction::triggered, this, &DrawingDocks::ExportDxf);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { ScheduleRedraw(); });
+    drawingDock_->setWidget(tabs_);
     frame.addDockWidget(Qt::RightDockWidgetArea, drawingDock_);
     drawingDock_->hide();  // the window looks as it always did until asked for
 
@@ -81,6 +100,12 @@ DrawingDocks::DrawingDocks(CMainFrame& frame)
     });
 
     connect(&drawing_->View(), &NetworkDrawingView::SegmentClicked, this, &DrawingDocks::SelectGridRow);
+    // A click on a far end's segment starts the profile's path there.
+    connect(&drawing_->View(), &NetworkDrawingView::SegmentClicked, this, [this](int row) {
+        const vexal::NetworkGraph& g = drawing_->Shown();
+        const int e = g.EdgeOfRow(row);
+        if (e >= 0) profile_->SetFrom(QString::fromStdString(g.nodes[static_cast<size_t>(g.edges[static_cast<size_t>(e)].from)].name));
+    });
     // A new drawing emphasises the row the grid is on.
     connect(drawing_, &NetworkDrawingPane::Drawn, this, [this] {
         const QModelIndex current = grid_ ? grid_->currentIndex() : QModelIndex();
@@ -102,7 +127,10 @@ void DrawingDocks::Redraw() {
     redrawTimer_->stop();
     if (!panes_ || !grid_) return;
     const vexal::CManageData* data = panes_->ShownData();
-    if (!data || !vexal::DrawingEntryOf(data->m_nManageType)) {
+    const bool network = data && vexal::DrawingEntryOf(data->m_nManageType);
+    if (tabs_->currentWidget() == profile_)
+        profile_->Show(network ? data : nullptr, ProjectFileName());
+    if (!network) {
         drawing_->ShowText(QStringLiteral("当前系统没有网络图。"));
         return;
     }
@@ -133,6 +161,47 @@ void DrawingDocks::CheckAll() {
     checks_->ShowProblems(QString::fromStdString(data->m_strSystemName), vexal::CheckAll(*data));
     checkDock_->show();
     checkDock_->raise();
+}
+
+QString DrawingDocks::ProjectFileName() const {
+    const std::string& path = frame_.Project().Path();
+    return QString::fromStdString(path.substr(path.rfind('/') + 1));
+}
+
+void DrawingDocks::ExportDxf() {
+    const vexal::CManageData* data = panes_ ? panes_->ShownData() : nullptr;
+    if (!data || !vexal::DrawingEntryOf(data->m_nManageType)) {
+        Prompts().Error(&frame_, QStringLiteral("当前系统没有网络图。"));
+        return;
+    }
+    const std::string fileName = ProjectFileName().toStdString();
+    vexal::DrawingSheet sheet;
+    std::string error;
+    if (tabs_->currentWidget() == profile_) {
+        profile_->Show(data, ProjectFileName());
+        if (!profile_->HasSheet()) {
+            Prompts().Error(&frame_, profile_->Message());
+            return;
+        }
+        sheet = profile_->Sheet();
+    } else {
+        // Raw data as drawn on screen (the grid's latest state), results as stored.
+        const vexal::NetworkGraph graph =
+            data->GetRole() == vexal::Role::Raw ? drawing_->Shown() : vexal::SystemGraph(*data);
+        vexal::NetworkLayout layout;
+        if (!vexal::LayoutNetworkGraph(graph, layout, error)) {
+            Prompts().Error(&frame_, QString::fromStdString(error));
+            return;
+        }
+        sheet = vexal::NetworkSheet(graph, layout, data->m_strSystemName, fileName);
+    }
+    const QString name = QString::fromStdString(data->m_strSystemName) +
+                         (tabs_->currentWidget() == profile_ ? QStringLiteral("-纵断面") : QString());
+    const QString path = Prompts().SaveFileName(&frame_, QStringLiteral("DXF 文件 (*.dxf)"), name, QStringLiteral("dxf"));
+    if (path.isEmpty()) return;
+    std::string bytes;
+    if (!vexal::SheetToDxf(sheet, bytes, error) || !vexal::WriteFileAtomically(path.toStdString(), bytes, &error))
+        Prompts().Error(&frame_, QString::fromStdString(error));
 }
 
 void DrawingDocks::SelectGridRow(int row) {

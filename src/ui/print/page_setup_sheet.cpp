@@ -221,8 +221,11 @@ CPageTextGrid::CPageTextGrid(QWidget* parent)
     drawNetworks_ = new QCheckBox(Q(vexal::kDrawNetworksLabel), this);
     drawNetworks_->setObjectName(QStringLiteral("TG_DrawNetwork"));
     grid->addWidget(drawNetworks_, 4, 0, 1, -1);
-    grid->setRowStretch(5, 1);
-    AddDefaultsButton(grid, 6);
+    drawProfiles_ = new QCheckBox(Q(vexal::kDrawProfilesLabel), this);
+    drawProfiles_->setObjectName(QStringLiteral("TG_DrawProfile"));
+    grid->addWidget(drawProfiles_, 5, 0, 1, -1);
+    grid->setRowStretch(6, 1);
+    AddDefaultsButton(grid, 7);
     connect(rowSpacing_, &QComboBox::currentIndexChanged, this, &CPageTextGrid::ApplyEnabling);
 }
 
@@ -236,6 +239,7 @@ void CPageTextGrid::Load(const vexal::PageSettings& s) {
     font_->SetName(QString::fromStdString(s.printFontName));
     Select(rowSpacing_, s.rowSpacingIndex);
     drawNetworks_->setChecked(s.drawNetworks != 0);
+    drawProfiles_->setChecked(s.drawProfiles != 0);
     ApplyEnabling();
 }
 
@@ -245,6 +249,7 @@ void CPageTextGrid::Store(vexal::PageSettings& s) const {
     s.printFontName = font_->Name().toStdString();
     s.rowSpacingIndex = rowSpacing_->currentIndex();
     s.drawNetworks = drawNetworks_->isChecked() ? 1 : 0;
+    s.drawProfiles = drawProfiles_->isChecked() ? 1 : 0;
 }
 
 // ---- CPageSet ----

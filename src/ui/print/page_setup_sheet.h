@@ -106,6 +106,7 @@ private:
     FontNameCombo* font_;
     QComboBox* rowSpacing_;
     QCheckBox* drawNetworks_;
+    QCheckBox* drawProfiles_;
 };
 
 class CPageSet : public QDialog {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "print/network_drawing_painter.h"
+#include "print/sheet_painter.h"
 #include "print/print_font.h"
 #include "project/project.h"
 #include "report/page_texts.h"
@@ -74,7 +75,8 @@ ReportJob MakeReportJob(const Project& project, const PageSettings& settings) {
     job.projectPath = project.Path();
     for (const auto& node : project.Nodes())
         if (Project::PlaceOf(node->Code()) == Place::PrintList)
-            job.systems.push_back(MakeReportSystem(*node->data, settings.drawNetworks != 0));
+            job.systems.push_back(MakeReportSystem(*node->data, settings.drawNetworks != 0, settings.drawProfiles != 0,
+                                                   project.Path().substr(project.Path().rfind('/') + 1)));
     return job;
 }
 
@@ -191,6 +193,8 @@ void ReportPainter::PaintPage(QPainter& painter, int page) const {
     }
     for (size_t i = 0; i < printed_.size() && i < layout_.systems.size(); ++i)
         if (layout_.systems[i].drawingPage == page) PaintDrawingPage(painter, i);
+        else if (layout_.systems[i].profilePage == page)
+            PaintProfilePage(painter, i);
     painter.restore();
 }
 
@@ -205,6 +209,22 @@ void ReportPainter::PaintDrawingPage(QPainter& painter, size_t system) const {
     QFont small = font_;
     small.setPixelSize(9);  // layout points: Graphviz sized the labels for 9 points
     PaintNetworkDrawing(painter, s.graph, drawings_[system], room, small);
+}
+
+void ReportPainter::PaintProfilePage(QPainter& painter, size_t system) const {
+    // A profile runs along the path: on an upright page it is turned to read
+    // from the page's right-hand edge, as drawings are bound.
+    const DrawingSheet& sheet = printed_[system].profileSheet;
+    const SheetBounds b = BoundsOf(sheet);
+    if (b.maxX - b.minX > b.maxY - b.minY && geometry_.ph > geometry_.pw) {
+        painter.save();
+        painter.translate(geometry_.pw, 0);
+        painter.rotate(90);
+        PaintDrawingSheet(painter, sheet, QRectF(0, 0, geometry_.ph, geometry_.pw));
+        painter.restore();
+    } else {
+        PaintDrawingSheet(painter, sheet, QRectF(0, 0, geometry_.pw, geometry_.ph));
+    }
 }
 
 bool ReportPainter::Print(QPagedPaintDevice& device, std::string& error, int from, int to) {

@@ -63,6 +63,7 @@ private:
     void DrawText(QPainter& painter, const DrawOp& op) const;
     void DrawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const;
     void PaintDrawingPage(QPainter& painter, size_t system) const;
+    void PaintProfilePage(QPainter& painter, size_t system) const;
 
     ReportJob job_;
     std::vector<ReportSystem> printed_;  // the job's systems fitted to the last layout's page
