@@ -122,6 +122,8 @@ struct DotGraph {
                 Set(a, "penwidth", "3");
             }
             if (!e.problem.empty()) Set(a, "tooltip", e.problem);
+            // The edge runs from the 后编号 to the 前编号.
+            if (e.flow != 0) Set(a, "dir", e.flow > 0 ? "forward" : "back");
             edges.push_back(a);
         }
     }
