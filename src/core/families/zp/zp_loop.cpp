@@ -180,6 +180,12 @@ bool ComputeLoopRows(const RowList& rows, const std::string& supplyNode, const N
         r.cells.Set(1, n.front.view());
         r.cells.Set(2, n.back.view());
         format(n, r);
+        // A flow that rounds to zero has no direction to show.
+        for (int c = 1; c < SegmentRow::kMaxColumns; ++c) {
+            const std::string_view text = r.cells[static_cast<size_t>(c)];
+            if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos)
+                r.cells.Set(static_cast<size_t>(c), std::string(text.substr(1)));
+        }
     }
     totals.supplyPressure = solution.supplyPressure;
     totals.totalFlow = solution.totalFlow;
