@@ -42,7 +42,8 @@ struct LoopSolver::Work {
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
     bool analysed = false;
     Eigen::VectorXd rhs, dh;
-    std::vector<double> slope, residual, outletFlow;
+    std::vector<double> slope, fresh, residual, outletFlow;
+    bool factored = false;  // ldlt holds the factors of m with `slope`
 };
 
 LoopSolver::LoopSolver(const LoopNetwork& network, const LoopLossLaw& law)
@@ -143,6 +144,7 @@ bool LoopSolver::SolveAtSupply(double ps, LoopSolution& sol, std::string& error)
         w.dh.resize(w.size);
     }
     w.slope.resize(pipes + outlets);
+    w.fresh.resize(pipes + outlets);
     w.residual.resize(pipes + outlets);
 
     // A start: the previous solution when there is one (its flows scaled
@@ -169,6 +171,8 @@ bool LoopSolver::SolveAtSupply(double ps, LoopSolution& sol, std::string& error)
     std::vector<double>& Q = sol.flow;
     std::vector<double>& qe = w.outletFlow;
     std::vector<double> balance(nodes);
+    double lastMerit = 0;
+    bool reused = false;
     for (int step = 0;; ++step) {
         // Residuals of the loss laws (pipes, then outlets as pseudo pipes to
         // the atmosphere) and of the node balances.
@@ -178,7 +182,7 @@ bool LoopSolver::SolveAtSupply(double ps, LoopSolution& sol, std::string& error)
             const LoopPipe& p = net_.pipes[j];
             double s = 0;
             const double r = law_.Loss(j, Q[j], s);
-            w.slope[j] = std::max(s, kMinSlope);
+            w.fresh[j] = std::max(s, kMinSlope);
             w.residual[j] = r + p.lift - (H[static_cast<size_t>(p.from)] - H[static_cast<size_t>(p.to)]);
             worstLoss = std::max(worstLoss, std::fabs(w.residual[j]));
             balance[static_cast<size_t>(p.from)] -= Q[j];
@@ -188,7 +192,7 @@ bool LoopSolver::SolveAtSupply(double ps, LoopSolution& sol, std::string& error)
             const LoopOutlet& o = net_.outlets[e];
             const double c2 = o.c * o.c;
             const double pn = H[static_cast<size_t>(o.node)];
-            w.slope[pipes + e] = std::max(2 * std::fabs(qe[e]) / c2, kMinSlope);
+            w.fresh[pipes + e] = std::max(2 * std::fabs(qe[e]) / c2, kMinSlope);
             w.residual[pipes + e] = qe[e] * std::fabs(qe[e]) / c2 - pn;
             worstFlow = std::max(worstFlow, std::fabs(qe[e] - o.c * SignedRoot(pn)));
             balance[static_cast<size_t>(o.node)] -= qe[e];
@@ -213,6 +217,16 @@ bool LoopSolver::SolveAtSupply(double ps, LoopSolution& sol, std::string& error)
             return false;
         }
         ++sol.newtonSteps;
+
+        // The factorisation is most of a step's work. While the iteration
+        // converges fast (the last step gained a factor of a hundred), the
+        // factors are kept for one further step: a chord step, with the
+        // slopes they were made with. The step after it is a full one.
+        const double merit = worstLoss + worstFlow;
+        const bool reuse = w.factored && !reused && step > 0 && merit < 0.01 * lastMerit;
+        reused = reuse;
+        lastMerit = merit;
+        if (!reuse) w.slope = w.fresh;
 
         // The Newton step: with ΔQ = (ΔH(from) − ΔH(to) − E)/D for every
         // link, the node balances give M·ΔH = b, M the graph Laplacian
@@ -249,10 +263,13 @@ bool LoopSolver::SolveAtSupply(double ps, LoopSolution& sol, std::string& error)
                 w.ldlt.analyzePattern(w.m);
                 w.analysed = true;
             }
-            w.ldlt.factorize(w.m);
-            if (w.ldlt.info() != Eigen::Success) {
-                error = "管网方程无法求解";
-                return false;
+            if (!reuse) {
+                w.ldlt.factorize(w.m);
+                w.factored = w.ldlt.info() == Eigen::Success;
+                if (!w.factored) {
+                    error = "管网方程无法求解";
+                    return false;
+                }
             }
             w.dh = w.ldlt.solve(w.rhs);
         }
@@ -323,10 +340,18 @@ bool LoopSolver::SolveForLowestOutlet(double p0, LoopSolution& sol, std::string&
         x0 = x1;
         f0 = f1;
     }
-    // Illinois: regula falsi that halves the value of an end kept twice.
+    // Narrowing: the secant through the last two solves where it falls
+    // inside the bracket (f is close to linear, so it converges in a few
+    // steps), else the Illinois rule (regula falsi halving the value of an
+    // end kept twice), which always narrows the bracket.
     double a = x0, fa = f0, b = x1, fb = f1;
+    double older = x0, fOlder = f0, last = x1, fLast = f1;
     for (;;) {
-        const double x = b - fb * (b - a) / (fb - fa);
+        double x = b - fb * (b - a) / (fb - fa);
+        if (fLast != fOlder) {
+            const double secant = last - fLast * (last - older) / (fLast - fOlder);
+            if (secant > std::min(a, b) && secant < std::max(a, b)) x = secant;
+        }
         double fx = 0;
         if (++solves > kMaxSupplySolves || !lowest(x, fx)) {
             if (error.empty()) error = "供水压力搜索未收敛";
@@ -345,6 +370,10 @@ bool LoopSolver::SolveForLowestOutlet(double p0, LoopSolution& sol, std::string&
         }
         b = x;
         fb = fx;
+        older = last;
+        fOlder = fLast;
+        last = x;
+        fLast = fx;
     }
 }
 
