@@ -180,7 +180,12 @@ bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::s
             EdgePlace place;
             if (splines* s = ED_spl(e); s && s->size > 0) {
                 const bezier& b = s->list[0];
-                for (int k = 0; k < b.size; ++k) place.curve.push_back(flip(b.list[k]));
+                // dot stops a curve short of an arrowhead; it is drawn to the
+                // node, with the arrow halfway along.
+                std::vector<LayoutPoint>& c = place.curve;
+                if (b.sflag && b.size > 0) c.insert(c.end(), {flip(b.sp), flip(b.sp), flip(b.list[0])});
+                for (int k = 0; k < b.size; ++k) c.push_back(flip(b.list[k]));
+                if (b.eflag && !c.empty()) c.insert(c.end(), {c.back(), flip(b.ep), flip(b.ep)});
             }
             if (ED_label(e) && ED_label(e)->set) {
                 place.label = flip(ED_label(e)->pos);
