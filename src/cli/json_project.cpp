@@ -20,7 +20,7 @@ nlohmann::ordered_json SystemsToJson(const std::vector<const CManageData*>& syst
         json params = json::object();
         const auto& keys = d->Keys();
         for (size_t i = 0; i < keys.size(); ++i)
-            if (keys[i].written) params[std::string(keys[i].key)] = d->GetKeyText(i);
+            if (d->WritesKey(i)) params[std::string(keys[i].key)] = d->GetKeyText(i);
         json rows = json::array();
         for (const SegmentRow& r : d->Rows()) {
             int last = 0;
@@ -165,6 +165,11 @@ bool ReadSystem(const json& s, const std::string& where, std::unique_ptr<CManage
     d->AfterRead();
     // A value another parameter overrides would not be stored as given.
     for (const auto& [index, text] : given) {
+        // A key of an option that is off is not saved: given, it would be lost.
+        if (!d->WritesKey(static_cast<size_t>(index)))
+            return Fail(error, where,
+                        Format("参数 %s 在当前参数下不保存到文件中,不能给出!",
+                               std::string(d->Keys()[static_cast<size_t>(index)].key).c_str()));
         std::string kept = d->GetKeyText(static_cast<size_t>(index));
         if (kept != text)
             return Fail(error, where,

@@ -63,6 +63,8 @@ TEST_F(CliFiles, ValuesThatCannotBeStoredAsGivenAreRefused) {
         {"empty", OneSystem(R"J(,"params":{"MaxV":""})J"), "systems[0]: 参数 MaxV 的值 \"\" 不是整数!"},
         {"index against the name", OneSystem(R"J(,"params":{"Material":"5"})J"),
          "systems[0]: 参数 Material 的值 \"5\" 与其他参数不符,保存后将是 \"3\"!"},
+        {"a loop network's supply node on a tree", R"J({"systems":[{"code":401,"params":{"SupplyNode":"R"}}]})J",
+         "systems[0]: 参数 SupplyNode 在当前参数下不保存到文件中,不能给出!"},
         {"cell beyond the columns",
          OneSystem(R"J(,"rows":[{"row":4,"cells":["1","2","3","4","5","6","7","","9"]}])J"),
          "systems[0], rows[0]: 第 4 行第 9 列超出本系统表格的 7 列!"},

@@ -54,7 +54,7 @@ TEST(SampleDrawings, EveryNetworkIsDrawnAsItsTableSays) {
     ASSERT_TRUE(p.Open(computed.string(), error)) << error;
     fs::remove_all(dir);
 
-    int raws = 0, results = 0;
+    int raws = 0, results = 0, loops = 0;
     for (const auto& node : p.Nodes()) {
         const CManageData& d = *node->data;
         const NetworkDrawingEntry* entry = DrawingEntryOf(d.m_nManageType);
@@ -72,6 +72,22 @@ TEST(SampleDrawings, EveryNetworkIsDrawnAsItsTableSays) {
             EXPECT_TRUE(edge.state == EdgeState::Main || edge.state == EdgeState::Branch) << r.row;
         }
         for (const GraphNode& n : g.nodes) EXPECT_FALSE(n.orphan) << n.name;
+        if (const int type = d.FindKey("NetType"); type >= 0 && d.GetKeyText(static_cast<size_t>(type)) == "1") {
+            // A looped network: drawn from its supply node, a result's
+            // segments each with an arrow the way its flow runs.
+            ++loops;
+            ASSERT_GE(g.source, 0);
+            EXPECT_EQ(g.nodes[static_cast<size_t>(g.source)].name,
+                      UpperAscii(d.GetKeyText(static_cast<size_t>(d.FindKey("SupplyNode")))));
+            const int flow = ColumnOf(d, "流量\n");
+            for (const SegmentRow& r : d.Rows()) {
+                const GraphEdge& edge = g.edges[static_cast<size_t>(g.EdgeOfRow(r.row))];
+                const double q = flow ? CheckedNumber(r.cells[static_cast<size_t>(flow)]) : 0;
+                EXPECT_EQ(edge.flow, UsesInputRows(d.GetRole()) ? 0 : q > 0 ? 1 : q < 0 ? -1 : 0) << r.row;
+                EXPECT_FALSE(edge.critical);
+            }
+            continue;
+        }
         // The source is where the main line ends, and no segment leaves it.
         ASSERT_GE(g.source, 0);
         for (const GraphEdge& e : g.edges) {
@@ -129,4 +145,5 @@ TEST(SampleDrawings, EveryNetworkIsDrawnAsItsTableSays) {
     }
     EXPECT_EQ(raws, 16);  // two cold-water systems; three gas and two outdoor networks
     EXPECT_EQ(results, 16);
+    EXPECT_EQ(loops, 2);  // the looped sprinkler system and its result
 }

@@ -63,8 +63,11 @@ TEST_P(EveryCode, RecordHasTheFixedFrameAndRoundTrips) {
 
     const auto& keys = d->Keys();
     ASSERT_FALSE(keys.empty());
-    EXPECT_EQ(keys.back().key, "strMaterial");
-    EXPECT_EQ(keys.back().place, KeyPlace::AfterCaptions);
+    // The last key a new system writes (keys of an option that is off follow unwritten).
+    size_t last = keys.size() - 1;
+    while (last > 0 && !d->WritesKey(last)) --last;
+    EXPECT_EQ(keys[last].key, "strMaterial");
+    EXPECT_EQ(keys[last].place, KeyPlace::AfterCaptions);
     for (const auto& k : keys)
         for (const char* base : {"SystemName", "ManageType", "CaptionAllText", "RowCount"})
             EXPECT_NE(k.key, base);

@@ -209,6 +209,47 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
 
 }  // namespace
 
+namespace {
+
+// A system whose rows are pipes of a looped network, not runs of a tree;
+// its supply node's name (upper-cased) in `supply`.
+bool IsLoopNetwork(const CManageData& system, std::string& supply) {
+    const int type = system.FindKey("NetType"), node = system.FindKey("SupplyNode");
+    if (type < 0 || node < 0 || system.GetKeyText(static_cast<size_t>(type)) != "1") return false;
+    supply = UpperAscii(system.GetKeyText(static_cast<size_t>(node)));
+    return true;
+}
+
+// Every row with two node names is a pipe; nothing is refused or critical
+// (a loop has no single path from the supply).
+NetworkGraph LoopGraph(const RowList& rows, const std::string& supply) {
+    NetworkGraph g;
+    std::unordered_map<std::string, int> index;
+    auto nodeOf = [&](const std::string& name) {
+        auto [it, fresh] = index.try_emplace(name, static_cast<int>(g.nodes.size()));
+        if (fresh) g.nodes.push_back({name});
+        return it->second;
+    };
+    for (const SegmentRow& r : rows) {
+        const std::string front = UpperAscii(r.cells[1]);
+        const std::string back = UpperAscii(r.cells[2]);
+        if (front.empty() || back.empty()) continue;
+        GraphEdge e;
+        e.from = nodeOf(front);
+        e.to = nodeOf(back);
+        e.row = r.row;
+        g.edges.push_back(std::move(e));
+    }
+    auto s = index.find(supply);
+    if (s != index.end()) {
+        g.source = s->second;
+        g.nodes[static_cast<size_t>(g.source)].source = true;
+    }
+    return g;
+}
+
+}  // namespace
+
 NetworkGraph BuildNetworkGraph(const RowList& rows) {
     TopologyKind kind;
     TopologyNetwork net(kind);
@@ -221,7 +262,9 @@ NetworkGraph SystemGraph(const CManageData& system) {
     TopologyKind kind;
     TopologyNetwork net(kind);
     std::unordered_map<int, int> edgeOfSegment;
-    NetworkGraph g = BuildGraph(rows, net, edgeOfSegment);
+    std::string supply;
+    const bool loop = IsLoopNetwork(system, supply);
+    NetworkGraph g = loop ? LoopGraph(rows, supply) : BuildGraph(rows, net, edgeOfSegment);
     const bool result = !UsesInputRows(system.GetRole());
     if (!result) {
         for (auto& e : g.edges) e.label = Format("第%d行", e.row);
@@ -247,7 +290,12 @@ NetworkGraph SystemGraph(const CManageData& system) {
         if (flow && !r.cells[static_cast<size_t>(flow)].empty())
             label += (label.empty() ? "" : " ") + std::string(r.cells[static_cast<size_t>(flow)]) + unit;
         e.label = label;
+        if (loop && flow) {
+            const double q = CellValue(r, flow);
+            e.flow = q > 0 ? 1 : q < 0 ? -1 : 0;
+        }
     }
+    if (loop) return g;
     const NetworkDrawingEntry* entry = DrawingEntryOf(system.m_nManageType);
     if (!entry || net.Root() == kNoSegment) return g;
     CriticalRule rule = entry->rule;

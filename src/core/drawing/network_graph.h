@@ -35,6 +35,9 @@ struct GraphEdge {
     bool critical = false;
     std::string label;    // DN and flow of a result; the row of raw data
     std::string problem;  // why the row is refused or unlinked
+    // The water's way along a segment of a solved loop network: +1 from its
+    // 后编号 to its 前编号, −1 the other way; 0 draws no arrow.
+    int flow = 0;
 };
 
 struct NetworkGraph {
@@ -54,7 +57,9 @@ NetworkGraph BuildNetworkGraph(const RowList& rows);
 
 // The graph of a system: its rows, each segment labelled (a result with DN
 // and flow, raw data with its row) and, for a result of a network family,
-// the critical path marked.
+// the critical path marked. A looped network (a sprinkler system of type
+// "环状/格栅") is drawn as the plain graph of its pipes, from its supply
+// node, each result segment with the way its water runs.
 NetworkGraph SystemGraph(const CManageData& system);
 
 }  // namespace vexal

@@ -122,6 +122,8 @@ struct DotGraph {
                 Set(a, "penwidth", "3");
             }
             if (!e.problem.empty()) Set(a, "tooltip", e.problem);
+            // The edge runs from the 后编号 to the 前编号.
+            if (e.flow != 0) Set(a, "dir", e.flow > 0 ? "forward" : "back");
             edges.push_back(a);
         }
     }
@@ -178,7 +180,12 @@ bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::s
             EdgePlace place;
             if (splines* s = ED_spl(e); s && s->size > 0) {
                 const bezier& b = s->list[0];
-                for (int k = 0; k < b.size; ++k) place.curve.push_back(flip(b.list[k]));
+                // dot stops a curve short of an arrowhead; it is drawn to the
+                // node, with the arrow halfway along.
+                std::vector<LayoutPoint>& c = place.curve;
+                if (b.sflag && b.size > 0) c.insert(c.end(), {flip(b.sp), flip(b.sp), flip(b.list[0])});
+                for (int k = 0; k < b.size; ++k) c.push_back(flip(b.list[k]));
+                if (b.eflag && !c.empty()) c.insert(c.end(), {c.back(), flip(b.ep), flip(b.ep)});
             }
             if (ED_label(e) && ED_label(e)->set) {
                 place.label = flip(ED_label(e)->pos);

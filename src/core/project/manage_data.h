@@ -64,6 +64,10 @@ public:
     virtual std::string GetKeyText(size_t index) const = 0;
     virtual void SetKeyText(size_t index, std::string_view value) = 0;
     int FindKey(std::string_view key) const;  // -1 when the family has no such key
+    // Whether key `index` goes into the record (and a dump) now: a key added
+    // for an option is left out while the option is off, so records of
+    // systems without it stay as they were.
+    virtual bool WritesKey(size_t index) const { return Keys()[index].written; }
 
     // Captions of columns 1..C-1 for the given code and the current parameters
     // (line breaks included). Column 0 has no caption.

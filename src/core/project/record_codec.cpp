@@ -82,11 +82,11 @@ std::string WriteRecord(const CManageData& data) {
     PutKey(out, "ManageType", Format("%d", data.m_nManageType));
     const auto& keys = data.Keys();
     for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].written && keys[i].place == KeyPlace::BeforeCaptions)
+        if (data.WritesKey(i) && keys[i].place == KeyPlace::BeforeCaptions)
             PutKey(out, keys[i].key, data.GetKeyText(i));
     PutKey(out, "CaptionAllText", data.CaptionList());
     for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].written && keys[i].place == KeyPlace::AfterCaptions)
+        if (data.WritesKey(i) && keys[i].place == KeyPlace::AfterCaptions)
             PutKey(out, keys[i].key, data.GetKeyText(i));
     const RowList& rows = data.Rows();
     PutKey(out, "RowCount", Format("%d", static_cast<int>(rows.size())));
@@ -232,7 +232,7 @@ bool CheckStorable(const CManageData& data, std::string& error) {
     }
     const auto& keys = data.Keys();
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (!keys[i].written) continue;
+        if (!data.WritesKey(i)) continue;
         bad = UnstorableChar(data.GetKeyText(i));
         if (!bad.empty()) {
             error = Format("系统\"%s\"的参数 %s 中的字符\"%s\"无法保存到文件中!", name.c_str(),

@@ -2,6 +2,7 @@
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsSimpleTextItem>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -69,6 +70,8 @@ void NetworkDrawingView::ShowDrawing(const vexal::NetworkGraph& graph, const vex
             path.cubicTo(P(place.curve[k]), P(place.curve[k + 1]), P(place.curve[k + 2]));
         const QPen pen = vexal::print::SegmentPen(e);
         auto* item = scene_.addPath(path, pen);
+        if (const QPolygonF arrow = vexal::print::FlowArrow(e, path); !arrow.isEmpty())
+            scene_.addPolygon(arrow, QPen(pen.color()), QBrush(pen.color()))->setParentItem(item);
         item->setData(kRowKey, e.row);
         item->setToolTip(QString::fromUtf8(e.problem.empty() ? ("第" + std::to_string(e.row) + "行").c_str()
                                                                : e.problem.c_str()));

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace vexal::print {
 namespace {
@@ -25,6 +26,17 @@ QPen SegmentPen(const GraphEdge& e) {
     QPen pen(colour, e.critical ? 3 : e.state == EdgeState::Main ? 2 : 1);
     if (e.state == EdgeState::Refused) pen.setStyle(Qt::DashLine);
     return pen;
+}
+
+QPolygonF FlowArrow(const GraphEdge& e, const QPainterPath& path) {
+    if (e.flow == 0 || path.isEmpty()) return {};
+    const QPointF tip = path.pointAtPercent(0.5);
+    // Qt's angles run anticlockwise with y downwards.
+    const double angle = (path.angleAtPercent(0.5) + (e.flow > 0 ? 0 : 180)) * M_PI / 180;
+    const QPointF along(std::cos(angle), -std::sin(angle)), across(-along.y(), along.x());
+    const double length = 6, half = 3;
+    return QPolygonF({tip + along * (length / 2), tip - along * (length / 2) + across * half,
+                      tip - along * (length / 2) - across * half});
 }
 
 QColor NodeColour(const GraphNode& n) { return n.orphan ? Qt::red : n.source ? Qt::blue : Qt::black; }
@@ -55,6 +67,11 @@ void PaintNetworkDrawing(QPainter& painter, const NetworkGraph& graph, const Net
         const QPen pen = SegmentPen(graph.edges[i]);
         painter.setPen(pen);
         painter.drawPath(path);
+        if (const QPolygonF arrow = FlowArrow(graph.edges[i], path); !arrow.isEmpty()) {
+            painter.setBrush(pen.color());
+            painter.drawPolygon(arrow);
+            painter.setBrush(Qt::NoBrush);
+        }
         if (place.hasLabel && !graph.edges[i].label.empty()) {
             painter.setPen(pen.color());
             CentredText(painter, P(place.label), QString::fromStdString(graph.edges[i].label));

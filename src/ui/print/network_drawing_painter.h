@@ -5,12 +5,14 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 
 #include "drawing/network_graph.h"
 #include "drawing/network_layout.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace vexal::print {
 
@@ -18,6 +20,9 @@ namespace vexal::print {
 QPen SegmentPen(const GraphEdge& e);
 QColor NodeColour(const GraphNode& n);
 double NodeRadius(const GraphNode& n);
+// The arrowhead halfway along a segment's `path` (drawn from its 后编号 to
+// its 前编号) that shows the way its water runs; empty when e.flow is 0.
+QPolygonF FlowArrow(const GraphEdge& e, const QPainterPath& path);
 
 // Paints the drawing scaled to fit `target`, keeping its proportions.
 // `font` is the text font at scale 1.

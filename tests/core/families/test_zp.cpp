@@ -81,6 +81,10 @@ TEST(CZPManageData, KeysInOrderWithKindsAndFlags) {
         {"Grade", KeyKind::Int, KeyPlace::BeforeCaptions},
         {"FluxRatio", KeyKind::Text, KeyPlace::BeforeCaptions},
         {"strMaterial", KeyKind::Text, KeyPlace::AfterCaptions},
+        {"NetType", KeyKind::Int, KeyPlace::AfterCaptions},
+        {"SupplyNode", KeyKind::Text, KeyPlace::AfterCaptions},
+        {"SupplyP", KeyKind::Text, KeyPlace::AfterCaptions},
+        {"TotalQ", KeyKind::Text, KeyPlace::AfterCaptions},
     };
     CZPManageData d;
     const auto& keys = d.Keys();

@@ -482,9 +482,9 @@ TEST(ZP, FormFieldsAndLists) {
         EXPECT_GE(d.FindKey(f.key), 0) << f.key;
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"Danger", "MaxV", "DesignIntensity", "Area", "StartP", "Grade",
-                                              "FluxRatio", "strMaterial"}));
+                                              "FluxRatio", "strMaterial", "NetType", "SupplyNode"}));
     EXPECT_EQ(labels, (std::vector<std::string>{"危险等级:", "控制流速:", "喷水强度:", "作用面积:", "末端压力:",
-                                                "管道坡度:", "流量系数:", "管道材质:"}));
+                                                "管道坡度:", "流量系数:", "管道材质:", "管网形式:", "供水节点:"}));
     EXPECT_EQ(fields[4].maxLength, 10);
     EXPECT_EQ(fields[0].items.size(), 12u);
     EXPECT_EQ(fields[0].items[11], "仓库危险级Ⅲ级(发泡类)--快速响应");
@@ -497,6 +497,7 @@ TEST(ZP, FormFieldsAndLists) {
     EXPECT_EQ(fields[5].items.size(), 11u);
     EXPECT_EQ(fields[5].items[10], "0.010");
     EXPECT_EQ(fields[7].items, (std::vector<std::string>{"普通镀锌钢管", "加厚镀锌钢管"}));
+    EXPECT_EQ(fields[8].items, (std::vector<std::string>{"枝状", "环状/格栅"}));
     // The defaults select the items they name.
     EXPECT_EQ(fields[1].items[static_cast<size_t>(d.m_nMaxV)], "3.5(m/s)");
     EXPECT_EQ(fields[2].items[static_cast<size_t>(d.m_nDesignIntensity)], "8(L/min.m2)");

@@ -1,6 +1,7 @@
 // Sprinkler network: discharges from pressure, balancing, sizing and pressures
 // by the shared nozzle method.
 #include "families/nozzle_fields.h"
+#include "families/zp/zp_loop.h"
 #include "families/zp/zp_manage_data.h"
 #include "network/nozzle_network.h"
 #include "network/row_numbers.h"
@@ -12,7 +13,9 @@ namespace vexal {
 
 bool CZPManageData::Compute(std::string& error) {
     CPipeCatalogue& catalogue = SharedCatalogue();
-    if (!PrepareNozzleCompute(*this, InList(zp::Velocities(), m_nMaxV) && InList(zp::Slopes(), m_nGrade),
+    if (!PrepareNozzleCompute(*this,
+                              InList(zp::Velocities(), m_nMaxV) && InList(zp::Slopes(), m_nGrade) &&
+                                  InList(zp::NetTypes(), m_nNetType),
                               catalogue, error))
         return false;
     const double p0 = CheckedNumber(m_strStartP);
@@ -66,6 +69,17 @@ bool CZPManageData::Compute(std::string& error) {
         r.cells.Set(18, Format("%0.4f", v.back));
     };
 
+    if (m_nNetType == zp::kLoopNet) {
+        zp::LoopTotals totals;
+        if (!zp::ComputeLoopRows(m_inputRows, m_strSupplyNode, settings, catalogue, fill, format, m_resultRows,
+                                 totals, error))
+            return false;
+        m_strSupplyP = Format("%0.4f", totals.supplyPressure);
+        m_strTotalQ = Format("%0.2f", totals.totalFlow);
+        return true;
+    }
+    m_strSupplyP.clear();
+    m_strTotalQ.clear();
     NozzleKind kind(catalogue, settings, fill, discharge);
     return kind.Run(m_inputRows, format, m_resultRows, error);
 }

@@ -20,6 +20,8 @@ public:
               {"Grade", "管道坡度:", FieldKind::DropList, ListTexts(zp::Slopes())},
               {"FluxRatio", "流量系数:", FieldKind::Edit, {}},
               {"strMaterial", "管道材质:", FieldKind::DropList, ListTexts(materials::Fire())},
+              {"NetType", "管网形式:", FieldKind::DropList, ListTexts(zp::NetTypes())},
+              {"SupplyNode", "供水节点:", FieldKind::Edit, {}, 15},
           } {}
 
     std::string Caption() const override { return "自动喷淋"; }
@@ -28,6 +30,7 @@ public:
     bool IsEnabled(const CManageData& data, const std::string& key) const override {
         const auto& d = static_cast<const CZPManageData&>(data);
         if (key == "DesignIntensity" || key == "Area") return zp::IntensityAndAreaEnabled(d.m_nDanger);
+        if (key == "SupplyNode") return d.m_nNetType == zp::kLoopNet;
         return true;
     }
 
@@ -53,6 +56,13 @@ public:
                 return check;
             }
             d.m_strStartP = Format("%0.2f(MPa)", p);
+        } else if (key == "SupplyNode") {
+            // A node name, as the grid's node columns hold them.
+            if (text.find(',') != std::string::npos) {
+                d.m_strSupplyNode.clear();
+                return {false, "供水节点字串不能有逗号(,)!"};
+            }
+            d.m_strSupplyNode = text;
         }
         return check;
     }
@@ -75,6 +85,8 @@ public:
             d.m_nArea = index;
         } else if (key == "Grade" && InList(zp::Slopes(), index)) {
             d.m_nGrade = index;
+        } else if (key == "NetType" && InList(zp::NetTypes(), index)) {
+            d.m_nNetType = index;
         } else if (key == "strMaterial" && InList(materials::Fire(), index)) {
             d.m_strMaterial = std::string(materials::Fire()[static_cast<size_t>(index)]);
             d.m_nMaterial = index;

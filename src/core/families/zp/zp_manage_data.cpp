@@ -4,6 +4,7 @@
 
 #include "network/nozzle_network.h"
 #include "refdata/material_lists.h"
+#include "text/text.h"
 
 namespace vexal {
 namespace zp {
@@ -26,6 +27,7 @@ constexpr std::array kIntensities{"4(L/min.m2)"sv,   "6(L/min.m2)"sv,   "8(L/min
                                   "5.2(L/min.m2)"sv, "7.8(L/min.m2)"sv, "10.4(L/min.m2)"sv,
                                   "15.6(L/min.m2)"sv, "20.8(L/min.m2)"sv};
 constexpr std::array kAreas{"160(m2)"sv, "200(m2)"sv, "260(m2)"sv, "300(m2)"sv, "208(m2)"sv, "338(m2)"sv};
+constexpr std::array kNetTypes{"枝状"sv, "环状/格栅"sv};
 constexpr std::array kSlopes{"0"sv,     "0.001"sv, "0.002"sv, "0.003"sv, "0.004"sv, "0.005"sv,
                              "0.006"sv, "0.007"sv, "0.008"sv, "0.009"sv, "0.010"sv};
 // The rapid-response storage classes keep the intensity and area lists as they are.
@@ -50,6 +52,7 @@ std::span<const std::string_view> Intensities() { return kIntensities; }
 std::span<const std::string_view> Areas() { return kAreas; }
 std::span<const std::string_view> Velocities() { return NozzleVelocities(); }
 std::span<const std::string_view> Slopes() { return kSlopes; }
+std::span<const std::string_view> NetTypes() { return kNetTypes; }
 
 const HazardPreset* PresetOf(int hazard) {
     if (hazard < 0 || hazard >= static_cast<int>(kPresets.size())) return nullptr;
@@ -77,6 +80,11 @@ const std::vector<KeyField<CZPManageData>>& CZPManageData::Fields() {
         {{"Grade", KeyKind::Int}, &D::m_nGrade},
         {{"FluxRatio", KeyKind::Text}, &D::m_strFluxRatio},
         {{"strMaterial", KeyKind::Text, true, true, KeyPlace::AfterCaptions}, &D::m_strMaterial},
+        // The loop option's keys follow, written only for a loop network.
+        {{"NetType", KeyKind::Int, true, true, KeyPlace::AfterCaptions}, &D::m_nNetType},
+        {{"SupplyNode", KeyKind::Text, true, true, KeyPlace::AfterCaptions}, &D::m_strSupplyNode},
+        {{"SupplyP", KeyKind::Text, true, true, KeyPlace::AfterCaptions}, &D::m_strSupplyP},
+        {{"TotalQ", KeyKind::Text, true, true, KeyPlace::AfterCaptions}, &D::m_strTotalQ},
     };
     return fields;
 }
@@ -91,6 +99,20 @@ std::vector<std::string> CZPManageData::Captions(int code) const {
             "流量系数",      "作用面积\n(m2)",     "喷水强度\n(L/min.m2)", "管件当量\n(m)",
             "计算管长\n(m)", "水损\n(MPa)",        "标高\n差(m)",    "高度\n差(m)",
             "前压\n(MPa)",   "后压\n(MPa)"};
+}
+
+bool CZPManageData::WritesKey(size_t index) const {
+    const std::string_view key = Keys()[index].key;
+    if (key == "NetType" || key == "SupplyNode") return m_nNetType != zp::kTreeNet;
+    if (key == "SupplyP" || key == "TotalQ")
+        return m_nNetType != zp::kTreeNet && GetRole() != Role::Raw && !GetKeyText(index).empty();
+    return Keys()[index].written;
+}
+
+std::string CZPManageData::ComputeWarning() const {
+    if (m_nNetType != zp::kLoopNet || m_strSupplyP.empty()) return {};
+    return Format("供水节点 %s: 供水压力 %s(MPa), 总流量 %s(l/s)", m_strSupplyNode.c_str(), m_strSupplyP.c_str(),
+                  m_strTotalQ.c_str());
 }
 
 void CZPManageData::AfterRead() {

@@ -13,6 +13,9 @@ std::span<const std::string_view> Intensities();  // "4(L/min.m2)", ... (11 item
 std::span<const std::string_view> Areas();        // "160(m2)", ... (6 items)
 std::span<const std::string_view> Velocities();   // "1.5(m/s)", ... (8 items)
 std::span<const std::string_view> Slopes();       // "0", "0.001", ... (11 items)
+std::span<const std::string_view> NetTypes();     // "枝状", "环状/格栅"
+inline constexpr int kTreeNet = 0;  // run by run, junctions balanced to the highest pressure
+inline constexpr int kLoopNet = 1;  // pipes between nodes, solved exactly
 
 // What choosing a hazard class sets; an index of -1 leaves that list as it was.
 struct HazardPreset {
@@ -43,6 +46,11 @@ public:
     int m_nGrade = 0;             // pipe slope, 0 = "0"
     std::string m_strFluxRatio = "80";
     int m_nMaterial = 0;          // index in the fire list, derived from the name
+    int m_nNetType = zp::kTreeNet;
+    std::string m_strSupplyNode;  // loop networks: the node the riser feeds
+    // What the last loop calculation found; carried by its result.
+    std::string m_strSupplyP;     // "%0.4f", MPa
+    std::string m_strTotalQ;      // "%0.2f", l/s
 
     static const std::vector<KeyField<CZPManageData>>& Fields();
     std::vector<std::string> Captions(int code) const override;
@@ -52,6 +60,8 @@ public:
     // Older records carry other column sets; cells are placed by their caption.
     bool DecodeByCaption() const override { return true; }
     void AfterRead() override;
+    bool WritesKey(size_t index) const override;
+    std::string ComputeWarning() const override;
     const FormDescription* Form() const override;
     bool Compute(std::string& error) override;
     std::vector<ReportLine> ReportLines() const override;
