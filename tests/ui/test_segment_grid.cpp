@@ -135,11 +135,11 @@ private slots:
         auto* editor = g.viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("A1"));
-        // Tab commits and opens the next cell's editor at once.
+        // Tab commits and moves to the next cell, where typing starts the next entry.
         QTest::keyClick(editor, Qt::Key_Tab);
         QCOMPARE(x.At(1, 1), QStringLiteral("A1"));
-        QVERIFY(g.IsEditing());
-        g.EndEdit();
+        QVERIFY(!g.IsEditing());
+        QCOMPARE(g.currentIndex(), g.Model().index(0, 1));
         x.Run(ids::EditUndo);
         QCOMPARE(x.At(1, 1), QString());
     }
