@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_settings.h"
+#include "app/left_pane.h"
 
 using namespace vexal;
 
@@ -85,4 +86,14 @@ TEST(AppSettings, PageDefaults) {
     // Drawings in the report are off unless asked for: the printed layout stays as it was.
     EXPECT_STREQ(keys.back().key, "TG_DrawNetwork");
     EXPECT_EQ(keys.back().intDefault, 0);
+}
+
+TEST(AppSettings, OpeningLeftSpaceFitsTheWidestNameUpToAQuarterScreen) {
+    const struct { int widest, screen, def, want; } cases[] = {
+        {90, 1920, 150, 150},    // short names keep the default
+        {236, 1920, 150, 236},   // "办公楼给水(GBJ15-88)" in its folder
+        {700, 1920, 150, 480},   // 1920 / 4
+        {700, 400, 150, 150},    // a small screen never goes below the default
+    };
+    for (auto c : cases) EXPECT_EQ(OpeningLeftSpace(c.widest, c.screen, c.def), c.want) << c.widest;
 }
