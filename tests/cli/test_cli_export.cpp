@@ -322,7 +322,9 @@ TEST_F(CliExport, PrintedPagesKeepNumbersWholeAndRowsTogether) {
             pages.push_back(r.out.substr(start, end - start));
             start = end + 1;
         }
-        if (suffix == "xlsx") EXPECT_EQ(pages.size(), systems.size()) << "one page per sheet";
+        if (suffix == "xlsx") {
+            EXPECT_EQ(pages.size(), systems.size()) << "one page per sheet";
+        }
         for (const vexal::ExportSystem& s : systems)
             for (int t = 2; t <= s.TableRows(); ++t) {
                 const std::vector<std::string> cells = Findable(s.TableRow(t));
