@@ -40,6 +40,14 @@ bool ReadGasPipe(const SegmentRow& row, const std::string& material, const CPipe
     return error.empty();
 }
 
+std::vector<GasSize> GasSizes(const CPipeCatalogue& catalogue, double (*constantOf)(double d)) {
+    std::vector<GasSize> sizes;
+    int dn = 0;
+    double d = 0;
+    for (int k = 0; catalogue.SizeAt(k, dn, d); ++k) sizes.push_back({dn, d, constantOf(d)});
+    return sizes;
+}
+
 double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe& pipe) {
     if (dn == 65) dn = 70;
     for (const GasFittings& f : table) {
@@ -57,13 +65,13 @@ bool Interpolate(std::span<const double> xs, std::span<const double> ys, double 
         y = ys.back();
         return true;
     }
-    for (size_t k = 0; k + 1 < n; ++k) {
-        if (x < xs[k + 1] || k + 2 == n) {
-            y = ys[k] + (ys[k + 1] - ys[k]) * (x - xs[k]) / (xs[k + 1] - xs[k]);
-            return true;
-        }
-    }
-    return false;
+    // The interval whose upper point is the first one above x; the gas
+    // calculators interpolate millions of times a compute, so it is found by
+    // bisection.
+    const size_t above = static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+    const size_t k = std::min(above - 1, n - 2);
+    y = ys[k] + (ys[k + 1] - ys[k]) * (x - xs[k]) / (xs[k + 1] - xs[k]);
+    return true;
 }
 
 std::string NotSettledMessage(const std::string& systemName) {

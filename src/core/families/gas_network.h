@@ -4,6 +4,7 @@
 // table interpolation their property tables use.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "network/segment_network.h"
 #include "project/segment_row.h"
@@ -43,6 +44,17 @@ struct GasRowKind {
         return true;
     }
 };
+
+// A size of the selected material with what the gas methods compute from its
+// calc inner diameter alone (a power of d), worked out once per network
+// rather than at every pass.
+struct GasSize {
+    int dn;
+    double d;         // calc inner diameter, mm
+    double constant;  // the family's function of d
+};
+// The selected material's sizes in catalogue order.
+std::vector<GasSize> GasSizes(const CPipeCatalogue& catalogue, double (*constantOf)(double d));
 
 // Equivalent lengths (m) of one fitting of each kind for a size.
 struct GasFittings {
