@@ -121,25 +121,34 @@ void AppendBorders(pugi::xml_node tblPr) {
     }
 }
 
+// Calls `use(row, column, width)` for every line of every cell of the table
+// from table row `firstRow` on, with the line's display width (wide
+// characters counting two); row 1 holds the captions.
+template <class Use>
+void ForEachCellLine(const ExportSystem& system, int columns, int firstRow, Use use) {
+    for (int r = firstRow; r <= system.TableRows(); ++r) {
+        const std::vector<std::string> texts = system.TableRow(r);
+        for (size_t c = 0; c < texts.size() && c < static_cast<size_t>(columns); ++c) {
+            size_t start = 0;
+            while (start <= texts[c].size()) {
+                size_t end = texts[c].find('\n', start);
+                if (end == std::string::npos) end = texts[c].size();
+                use(r, c, DisplayWidth(std::string_view(texts[c]).substr(start, end - start)));
+                start = end + 1;
+            }
+        }
+    }
+}
+
 // The text width shared out by what the columns hold (their widest cell, or
 // half their widest caption line, wide characters counting two), so numbers
 // keep to one line and long captions wrap instead.
 std::vector<int> ColumnShares(const ExportSystem& system, int columns, int textWidth) {
     std::vector<int> weight(static_cast<size_t>(columns), kMinColumnWeight);
-    for (int r = 1; r <= system.TableRows(); ++r) {
-        const std::vector<std::string> texts = system.TableRow(r);
-        for (size_t c = 0; c < texts.size() && c < weight.size(); ++c) {
-            size_t start = 0;
-            while (start <= texts[c].size()) {
-                size_t end = texts[c].find('\n', start);
-                if (end == std::string::npos) end = texts[c].size();
-                int w = DisplayWidth(std::string_view(texts[c]).substr(start, end - start));
-                if (r == 1) w = (w + 1) / 2;  // a caption may take two lines more
-                weight[c] = std::clamp(w, weight[c], kMaxColumnWeight);
-                start = end + 1;
-            }
-        }
-    }
+    ForEachCellLine(system, columns, 1, [&weight](int row, size_t column, int width) {
+        if (row == 1) width = (width + 1) / 2;  // a caption may take two lines more
+        weight[column] = std::clamp(width, weight[column], kMaxColumnWeight);
+    });
     long total = 0;
     for (int w : weight) total += w;
     std::vector<int> widths;
@@ -159,19 +168,9 @@ int TextTwips(int display, int halfPoints) {
 // line on one line when `captions`.
 std::vector<int> ColumnNeeds(const ExportSystem& system, int columns, int halfPoints, bool captions) {
     std::vector<int> need(static_cast<size_t>(columns), kMinColumnWidth);
-    for (int r = captions ? 1 : 2; r <= system.TableRows(); ++r) {
-        const std::vector<std::string> texts = system.TableRow(r);
-        for (size_t c = 0; c < texts.size() && c < need.size(); ++c) {
-            size_t start = 0;
-            while (start <= texts[c].size()) {
-                size_t end = texts[c].find('\n', start);
-                if (end == std::string::npos) end = texts[c].size();
-                const int w = DisplayWidth(std::string_view(texts[c]).substr(start, end - start));
-                need[c] = std::max(need[c], TextTwips(w, halfPoints));
-                start = end + 1;
-            }
-        }
-    }
+    ForEachCellLine(system, columns, captions ? 1 : 2, [&](int, size_t column, int width) {
+        need[column] = std::max(need[column], TextTwips(width, halfPoints));
+    });
     return need;
 }
 

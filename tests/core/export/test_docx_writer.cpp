@@ -264,21 +264,32 @@ TEST_F(DocxFiles, AFolderThatCannotBeWrittenGetsTheMessageAndNoFile) {
     EXPECT_TRUE(Entries(folder).empty());
 }
 
+namespace {
+
+// A one-row table of `columns` columns, each holding a level "45.30" under `caption`.
+ExportSystem LevelsTable(int columns, const char* caption) {
+    ExportSystem s;
+    s.grid.columnCount = columns + 1;
+    vexal::SegmentRow r;
+    r.row = 1;
+    for (int c = 1; c <= columns; ++c) {
+        s.grid.captions.push_back(caption);
+        r.cells.Set(static_cast<size_t>(c), "45.30");
+    }
+    s.grid.rows = {r};
+    s.grid.lastRow = 1;
+    return s;
+}
+
+}  // namespace
+
 // A row never splits across pages, a heading stays with its table, and a
 // table too wide for a portrait page at a readable size gets a landscape
 // section of its own, every column wide enough for its numbers on one line.
 TEST(DocxWriter, WideTablesTakeALandscapeSectionAndRowsStayWhole) {
     ExportSystem narrow = MakeExportSystem(*ExportData(202, "污水", {ExportRow(1, {"A", "B", "1.5"})}));
-    ExportSystem wide;
-    wide.name = "雨水";
+    ExportSystem wide = LevelsTable(20, "前地面\n标高(m)");
     wide.heading = {{{"系统名称:", false}, {"雨水", true}}};
-    wide.grid.columnCount = 21;  // twenty columns of "45.30"
-    for (int c = 0; c < 20; ++c) wide.grid.captions.push_back("前地面\n标高(m)");
-    vexal::SegmentRow r;
-    r.row = 1;
-    for (size_t c = 1; c <= 20; ++c) r.cells.Set(c, "45.30");
-    wide.grid.rows = {r};
-    wide.grid.lastRow = 1;
     const PageSettings page;  // 3.2 cm (1814 twips) margins: 8278 twips portrait, 13210 landscape
     // "45.30" at 9 pt: 5 x 90 twips x 1.15 + 2 x 28 + 30 = 603; twenty need
     // 12060, more than a portrait page even at 7 pt (20 x 488), less than a
@@ -316,22 +327,13 @@ TEST(DocxWriter, WideTablesTakeALandscapeSectionAndRowsStayWhole) {
 
 // A table too wide even for a landscape page at 9 pt is set smaller.
 TEST(DocxWriter, AVeryWideTableIsSetSmaller) {
-    ExportSystem s;
-    s.grid.columnCount = 25;
-    for (int c = 0; c < 24; ++c) s.grid.captions.push_back("x");
-    vexal::SegmentRow r;
-    r.row = 1;
-    for (size_t c = 1; c <= 24; ++c) r.cells.Set(c, "45.30");
-    s.grid.rows = {r};
-    s.grid.lastRow = 1;
+    ExportSystem s = LevelsTable(24, "x");
     // 24 x 603 = 14472 is wider than a landscape page (13210); at 8 pt each
     // needs 5 x 80 x 1.15 + 86 = 546, 13104 in all.
     const TableLayout fit = LayOutWordTable(s, PageSettings{});
     EXPECT_TRUE(fit.landscape);
     EXPECT_EQ(fit.halfPoints, 16);
-    s.grid.columnCount = 30;
-    for (int c = 24; c < 29; ++c) s.grid.captions.push_back("x");
-    for (size_t c = 25; c <= 29; ++c) s.grid.rows[0].cells.Set(c, "45.30");
+    s = LevelsTable(29, "x");
     // Twenty-nine: 17487 at 9 pt, 15834 at 8 pt, 29 x (5 x 70 x 1.15 + 86) =
     // 14152 at 7 pt: nothing fits, so the smallest size shares out the width.
     const TableLayout smaller = LayOutWordTable(s, PageSettings{});
