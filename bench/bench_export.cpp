@@ -23,7 +23,7 @@ void BM_DocxBytes(benchmark::State& state) {
     size_t size = 0;
     for (auto _ : state) {
         std::string bytes, error;
-        if (!vexal::DocxBytes(systems, vexal::PageSettings{}, bytes, error)) state.SkipWithError(error.c_str());
+        if (!vexal::DocxBytes(systems, vexal::PageSettings{}, vexal::PageDecor{}, bytes, error)) state.SkipWithError(error.c_str());
         size = bytes.size();
     }
     state.counters["file_bytes"] = static_cast<double>(size);
@@ -37,7 +37,7 @@ void BM_WriteXlsx(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / ("vexal-bench-" + std::to_string(::getpid()) + ".xlsx")).string();
     for (auto _ : state) {
         std::string error;
-        if (!vexal::WriteXlsxFile(path, systems, error)) state.SkipWithError(error.c_str());
+        if (!vexal::WriteXlsxFile(path, systems, vexal::PageSettings{}, vexal::PageDecor{}, error)) state.SkipWithError(error.c_str());
     }
     std::error_code ec;
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path, ec));

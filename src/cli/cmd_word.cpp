@@ -1,6 +1,8 @@
 // vexal-cli word: systems of a project as a Word document, the same document
 // the desktop program's export writes. The shared option handling serves
 // `xlsx` too.
+#include <QDate>
+
 #include <algorithm>
 #include <iostream>
 
@@ -8,6 +10,7 @@
 #include "export/docx_writer.h"
 #include "export/export_model.h"
 #include "print/page_settings_store.h"
+#include "print/report_painter.h"
 #include "project/project.h"
 
 namespace vexal::cli {
@@ -63,7 +66,7 @@ int Export(const std::vector<std::string>& args, const ExportCommand& command) {
     std::vector<ExportSystem> systems;
     for (const SystemNode* node : chosen) systems.push_back(MakeExportSystem(*node->data));
     std::string error;
-    if (!command.write(out, systems, error)) {
+    if (!command.write(out, systems, project.Path(), error)) {
         std::cerr << out << ": " << error << "\n";
         return kExitUnusable;
     }
@@ -73,8 +76,11 @@ int Export(const std::vector<std::string>& args, const ExportCommand& command) {
 
 int Word(const std::vector<std::string>& args) {
     return Export(args, {"word", ".docx", [](const std::string& path, const std::vector<ExportSystem>& systems,
-                                             std::string& error) {
-                             return WriteDocxFile(path, systems, print::LoadPageSettings(), error);
+                                             const std::string& projectPath, std::string& error) {
+                             // The pages carry the report's header and footer.
+                             const PageSettings page = print::LoadPageSettings();
+                             return WriteDocxFile(path, systems, page,
+                                                  print::MakePageDecor(page, projectPath, QDate::currentDate()), error);
                          }});
 }
 

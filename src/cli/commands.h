@@ -33,7 +33,9 @@ int Xlsx(const std::vector<std::string>& args);
 struct ExportCommand {
     const char* name;
     const char* suffix;
-    std::function<bool(const std::string&, const std::vector<ExportSystem>&, std::string&)> write;
+    // (output path, systems, the project's path for the page header, error)
+    std::function<bool(const std::string&, const std::vector<ExportSystem>&, const std::string&, std::string&)>
+        write;
 };
 int Export(const std::vector<std::string>& args, const ExportCommand& command);
 int Draw(const std::vector<std::string>& args);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -262,5 +264,75 @@ TEST_F(CliExport, AFolderThatCannotBeWrittenGetsTheMessageAndNoFile) {
         EXPECT_EQ(r.status, 2) << command;
         EXPECT_NE(r.err.find("文件写入失败!没有写入权限!"), std::string::npos) << command << ": " << r.err;
         EXPECT_TRUE(fs::is_empty(folder)) << command;
+    }
+}
+
+namespace {
+
+// `word` stands in `text` on its own: between blanks or line ends.
+bool HasWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool before = at == 0 || std::isspace(static_cast<unsigned char>(text[at - 1]));
+        const size_t end = at + word.size();
+        const bool after = end == text.size() || std::isspace(static_cast<unsigned char>(text[end]));
+        if (before && after) return true;
+    }
+    return false;
+}
+
+// The cells of a table row a reader can find again on a page: numbers with
+// a decimal point (texts such as "1" stand everywhere).
+std::vector<std::string> Findable(const std::vector<std::string>& cells) {
+    std::vector<std::string> out;
+    for (const std::string& c : cells)
+        if (c.size() >= 4 && c.find('.') != std::string::npos && c.find(' ') == std::string::npos) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+// The document and the workbook as LibreOffice prints them (skipped when it
+// is not installed): every number of every table whole on one line (a table
+// no wider than its page), every row of a table on one page, and each sheet
+// of the workbook one page wide and, in the sample, one page long.
+TEST_F(CliExport, PrintedPagesKeepNumbersWholeAndRowsTogether) {
+    const fs::path office = "/usr/bin/soffice";
+    if (!fs::exists(office)) GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui, libreoffice-calc-nogui) is not installed";
+    const fs::path results = SampleResults(true);
+    const auto systems = CoreResults(results);
+    ASSERT_GE(systems.size(), 16u);
+    for (const std::string suffix : {"docx", "xlsx"}) {
+        const fs::path out = dir_ / ("results." + suffix);
+        RunResult r = Cli((suffix == "docx" ? "word " : "xlsx ") + Quote(results.string()) + " -o " +
+                          Quote(out.string()) + " --results");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const fs::path profile = dir_ / "office";
+        r = Run(Quote(office.string()) + " -env:UserInstallation=file://" + profile.string() +
+                " --headless --convert-to pdf --outdir " + Quote(dir_.string()) + " " + Quote(out.string()));
+        const fs::path pdf = dir_ / "results.pdf";
+        ASSERT_TRUE(fs::exists(pdf)) << r.out << r.err;
+        r = Run("pdftotext -layout " + Quote(pdf.string()) + " -");
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> pages;
+        for (size_t start = 0; start < r.out.size();) {
+            size_t end = r.out.find('\f', start);
+            if (end == std::string::npos) end = r.out.size();
+            pages.push_back(r.out.substr(start, end - start));
+            start = end + 1;
+        }
+        if (suffix == "xlsx") {
+            EXPECT_EQ(pages.size(), systems.size()) << "one page per sheet";
+        }
+        for (const vexal::ExportSystem& s : systems)
+            for (int t = 2; t <= s.TableRows(); ++t) {
+                const std::vector<std::string> cells = Findable(s.TableRow(t));
+                if (cells.empty()) continue;
+                const bool together = std::any_of(pages.begin(), pages.end(), [&](const std::string& page) {
+                    return std::all_of(cells.begin(), cells.end(), [&](const std::string& c) { return HasWord(page, c); });
+                });
+                EXPECT_TRUE(together) << suffix << ": " << s.name << " row " << t - 1 << " (" << cells.front()
+                                      << "...) is cut or split";
+            }
+        fs::remove(pdf);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_settings.h"
+#include "app/left_pane.h"
 
 using namespace vexal;
 
@@ -88,4 +89,14 @@ TEST(AppSettings, PageDefaults) {
     EXPECT_EQ(keys[keys.size() - 2].intDefault, 0);
     EXPECT_STREQ(keys.back().key, "TG_DrawProfile");
     EXPECT_EQ(keys.back().intDefault, 0);
+}
+
+TEST(AppSettings, OpeningLeftSpaceFitsTheWidestNameUpToAQuarterScreen) {
+    const struct { int widest, screen, def, want; } cases[] = {
+        {90, 1920, 150, 150},    // short names keep the default
+        {236, 1920, 150, 236},   // "办公楼给水(GBJ15-88)" in its folder
+        {700, 1920, 150, 480},   // 1920 / 4
+        {700, 400, 150, 150},    // a small screen never goes below the default
+    };
+    for (auto c : cases) EXPECT_EQ(OpeningLeftSpace(c.widest, c.screen, c.def), c.want) << c.widest;
 }

@@ -8,6 +8,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTest>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -280,7 +285,7 @@ private slots:
         // Away from a form F1 opens the topics.
         f.TreePane().Tree().setFocus();
         f.Action(ids::Help)->trigger();
-        QVERIFY(help->Address().endsWith(QStringLiteral("VEXAL.chm::/")));
+        QVERIFY(help->Address().endsWith(QStringLiteral("VEXAL.chm::/html/index.htm")));
         QVERIFY(prompts.messages.empty());
         help->close();
 
@@ -288,6 +293,66 @@ private slots:
         SetHelpFilePath(dir.filePath(QStringLiteral("VEXAL.chm")));
         f.Action(ids::HelpFinder)->trigger();
         QCOMPARE(prompts.LastText(), QStringLiteral("Open VEXAL.chm error"));
+        prompts.answers = {QMessageBox::No};
+        f.close();
+    }
+
+    // From 帮助主题 every link of every page reached leads to a page that
+    // opens (and its pictures load), as F1 opens them; the window leaves the
+    // main window's menu bar free.
+    void EveryLinkOfTheHelpOpens() {
+        RecordingPrompts prompts;
+        SetHelpFilePath(kAppDir + QStringLiteral("VEXAL.chm"));
+        CMainFrame f;
+        f.resize(1000, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.Action(ids::HelpFinder)->trigger();
+        HelpPageView* help = HelpWindow();
+        QVERIFY(help);
+        const QRect menu(f.menuBar()->mapToGlobal(QPoint(0, 0)), f.menuBar()->size());
+        QVERIFY2(!help->frameGeometry().intersects(menu),
+                 qPrintable(QStringLiteral("help at %1,%2 over the menu bar")
+                                .arg(help->frameGeometry().left()).arg(help->frameGeometry().top())));
+
+        QStringList pending{help->Address()};
+        QSet<QString> seen{help->Address()};
+        int links = 0;
+        // Each page is visited once; the help file holds a few dozen.
+        while (!pending.isEmpty() && seen.size() < 500) {
+            const QString page = pending.takeFirst();
+            QVERIFY(help->Navigate(page));
+            QStringList hrefs;
+            for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    if (format.isAnchor() && !format.anchorHref().isEmpty()) hrefs << format.anchorHref();
+                    if (format.isImageFormat()) {
+                        const QString source = format.toImageFormat().name();
+                        QVERIFY2(!help->document()->resource(QTextDocument::ImageResource, QUrl(source)).isNull(),
+                                 qPrintable(page + QStringLiteral(": ") + source));
+                    }
+                }
+            for (const QString& href : hrefs) {
+                if (href.startsWith(QLatin1Char('#')) || href.contains(QStringLiteral("://"))) continue;
+                QVERIFY(help->Navigate(page));
+                emit help->anchorClicked(QUrl(href));
+                ++links;
+                const QString text = help->toPlainText();
+                QVERIFY2(!text.startsWith(QStringLiteral("无法显示该页")),
+                         qPrintable(page + QStringLiteral(" -> ") + href + QStringLiteral(": ") + text));
+                const QString reached = help->Address().section(QLatin1Char('#'), 0, 0);
+                if (!seen.contains(reached)) {
+                    seen.insert(reached);
+                    pending << reached;
+                }
+            }
+        }
+        // Every page of the help is reached from its topics.
+        QVERIFY2(seen.size() >= 17, qPrintable(QString::number(seen.size())));
+        QVERIFY(links > 30);
+        QVERIFY(prompts.messages.empty());
+        help->close();
         prompts.answers = {QMessageBox::No};
         f.close();
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <unistd.h>
@@ -158,6 +159,7 @@ private slots:
         QCOMPARE(prompts.suffixes.back(), QStringLiteral("docx"));
         QVERIFY(prompts.messages.empty());
         QCOMPARE(opener.opened, std::vector<QString>{target});
+        QCOMPARE(f.statusBar()->currentMessage(), QStringLiteral("已导出到 ") + target);
         const std::string xml = DocumentXml(target);
         const size_t a = xml.find("给水-一号楼给水"), b = xml.find("污水-一号楼污水"), c = xml.find("自喷-车库");
         QVERIFY(a != std::string::npos && b != std::string::npos && c != std::string::npos);
@@ -171,6 +173,7 @@ private slots:
         QCOMPARE(prompts.defaultNames.back(), dir.filePath(QStringLiteral("办公楼.xlsx")));
         QVERIFY(Slurp(sheet).startsWith("PK"));
         QCOMPARE(opener.opened.back(), sheet);
+        QCOMPARE(f.statusBar()->currentMessage(), QStringLiteral("已导出到 ") + sheet);
         QVERIFY(prompts.messages.empty());
 
         // Cancelled: nothing written, nothing opened.

@@ -110,7 +110,7 @@ private slots:
         x.Key(Qt::Key_Return);
         x.Settle();
         x.ExpectColumn({{2, QStringLiteral("5.5")}});
-        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(1, 2));
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(2, 2));  // Enter moved down
         QVERIFY(x.frame->Project().IsModified());
         QVERIFY(prompts.messages.empty());
     }
@@ -158,7 +158,7 @@ private slots:
     }
 
     // A printable key on a selected cell edits it, however the cell was
-    // reached; Enter keeps the cell, so typing again edits it again.
+    // reached; Enter moves down, so typing again edits the next row.
     void KeyboardReachedCellTakesTheKeys() {
         RecordingPrompts prompts;
         Fixture x;
@@ -172,7 +172,7 @@ private slots:
         x.Type(QStringLiteral("5"));
         x.Key(Qt::Key_Enter);
         x.Settle();
-        x.ExpectColumn({{2, QStringLiteral("5")}});
+        x.ExpectColumn({{2, QStringLiteral(".55")}, {3, QStringLiteral("5")}});
     }
 
     void DoubleClickAndF2EditTheCellUnderThem() {
@@ -196,6 +196,7 @@ private slots:
         x.Settle();
         x.ExpectColumn({{2, QStringLiteral("5.55")}});
 
+        // Enter moved down: F2 edits row 3.
         x.Key(Qt::Key_F2);
         QVERIFY(x.Grid().IsEditing());
         x.Key(Qt::Key_End);
@@ -203,7 +204,7 @@ private slots:
         x.Type(QStringLiteral("7"));
         x.Key(Qt::Key_Return);
         x.Settle();
-        x.ExpectColumn({{2, QStringLiteral("5.57")}});
+        x.ExpectColumn({{2, QStringLiteral("5.55")}, {3, QStringLiteral("7")}});
     }
 
     // Tab and the arrow keys commit the edited cell and move on; what is
@@ -227,6 +228,147 @@ private slots:
         QVERIFY(!x.Grid().IsEditing());
     }
 
+    // The spreadsheet keys of an entry (an edit started by typing): each key
+    // commits what was typed and moves; typing again starts the next entry
+    // in the cell it moved to.
+    void EntryKeysCommitAndMove_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << none << 4 << 3;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 4 << 3;
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << shift << 2 << 3;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << 4 << 3;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << 2 << 3;
+        QTest::newRow("Right") << int(Qt::Key_Right) << none << 3 << 4;
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << 3 << 2;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << 3 << 4;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << shift << 3 << 2;
+    }
+    void EntryKeysCommitAndMove() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        RecordingPrompts prompts;
+        Fixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.frame.get()));
+        x.Click(3, 3);
+        x.Type(QStringLiteral("81"));
+        x.Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        x.Settle();
+        QCOMPARE(x.At(3, 3), QStringLiteral("81"));
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(row - 1, column - 1));
+        const QString before = x.At(row, column);
+        x.Type(QStringLiteral("92"));
+        QVERIFY(x.Grid().IsEditing());
+        x.Key(Qt::Key_Return);
+        x.Settle();
+        QCOMPARE(x.At(row, column), QStringLiteral("92"));
+        QCOMPARE(x.At(3, 3), QStringLiteral("81"));
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(row, column - 1));
+        QVERIFY(before != QStringLiteral("92"));
+        QVERIFY(prompts.messages.empty());
+    }
+
+    // Without an edit open the same keys only move.
+    void KeysMoveWithoutAnEdit() {
+        RecordingPrompts prompts;
+        Fixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.frame.get()));
+        x.Click(3, 3);
+        x.Key(Qt::Key_Return);
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(3, 2));
+        x.Key(Qt::Key_Return, Qt::ShiftModifier);
+        x.Key(Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(1, 2));
+        x.Key(Qt::Key_Tab);
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(1, 3));
+        x.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(1, 2));
+        QVERIFY(!x.Grid().IsEditing());
+        x.ExpectColumn({});
+        QVERIFY(!x.frame->Project().IsModified());
+    }
+
+    // F2 and a double click start an edit of the text that is there: the
+    // arrows Left and Right move the caret, Enter commits and moves down.
+    void EditKeysMoveTheCaret() {
+        RecordingPrompts prompts;
+        Fixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.frame.get()));
+        x.Click(3, 3);  // holds "5"
+        x.Key(Qt::Key_F2);
+        QVERIFY(x.Grid().IsEditing());
+        x.Key(Qt::Key_End);
+        x.Key(Qt::Key_Left);
+        x.Type(QStringLiteral("1"));
+        x.Key(Qt::Key_Right);
+        x.Type(QStringLiteral("2"));
+        x.Key(Qt::Key_Return);
+        x.Settle();
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(3, 2));
+
+        x.DoubleClick(5, 3);  // holds ".5"
+        QVERIFY(x.Grid().IsEditing());
+        x.Key(Qt::Key_Home);
+        x.Type(QStringLiteral("0"));
+        x.Key(Qt::Key_Right);
+        x.Key(Qt::Key_Left);
+        x.Key(Qt::Key_Return, Qt::ShiftModifier);
+        x.Settle();
+        x.ExpectColumn({{3, QStringLiteral("152")}, {5, QStringLiteral("0.5")}});
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(3, 2));
+        QVERIFY(prompts.messages.empty());
+    }
+
+    // Delete clears every selected cell as one edit, which one undo takes
+    // back; Backspace starts an entry with an empty text; Esc abandons an
+    // entry and leaves the cell as it was.
+    void DeleteBackspaceAndEscape() {
+        RecordingPrompts prompts;
+        Fixture x;
+        QVERIFY(QTest::qWaitForWindowActive(x.frame.get()));
+        x.Grid().SetItemText(3, 4, QStringLiteral("9"));
+        x.Click(2, 3);
+        x.Key(Qt::Key_Down, Qt::ShiftModifier);
+        x.Key(Qt::Key_Right, Qt::ShiftModifier);
+        x.Key(Qt::Key_Delete);
+        QVERIFY(!x.Grid().IsEditing());
+        x.ExpectColumn({{2, QString()}, {3, QString()}});
+        QCOMPARE(x.At(3, 4), QString());
+        QVERIFY(x.frame->Project().IsModified());
+        QVERIFY(x.Grid().CanUndo());
+        x.Grid().Undo();
+        x.ExpectColumn({});
+        QCOMPARE(x.At(3, 4), QStringLiteral("9"));
+
+        x.Click(4, 3);  // holds "55"
+        x.Key(Qt::Key_Backspace);
+        QVERIFY(x.Grid().IsEditing());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString());
+        x.Type(QStringLiteral("7"));
+        x.Key(Qt::Key_Return);
+        x.Settle();
+        x.ExpectColumn({{4, QStringLiteral("7")}});
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(4, 2));
+
+        x.Type(QStringLiteral("66"));  // row 5, ".5"
+        x.Key(Qt::Key_Escape);
+        x.Settle();
+        x.ExpectColumn({{4, QStringLiteral("7")}});
+        QCOMPARE(x.Grid().currentIndex(), x.Grid().Model().index(4, 2));
+        x.Key(Qt::Key_Backspace);
+        x.Key(Qt::Key_Escape);
+        x.Settle();
+        x.ExpectColumn({{4, QStringLiteral("7")}});
+        QVERIFY(prompts.messages.empty());
+    }
+
     // Paste while a cell is being edited goes into that cell's text.
     void PasteWhileEditing() {
         RecordingPrompts prompts;
@@ -245,7 +387,7 @@ private slots:
         x.Key(Qt::Key_Insert, Qt::ShiftModifier);
         x.Key(Qt::Key_Return);
         x.Settle();
-        x.ExpectColumn({{2, QStringLiteral("8.258.25")}});
+        x.ExpectColumn({{2, QStringLiteral("8.25")}, {3, QStringLiteral("58.25")}});
         QVERIFY(prompts.messages.empty());
     }
 };

@@ -24,6 +24,9 @@
 #include "workspace/editor_panes.h"
 #include "workspace/family_form_view.h"
 #include "workspace/main_frame.h"
+#include "workspace/project_tree_ctrl.h"
+#include <QScreen>
+#include <QTreeWidget>
 #include "workspace/right_top_frame.h"
 #include "workspace/segment_grid.h"
 
@@ -152,6 +155,52 @@ private slots:
         QVERIFY(f.close());
         QCOMPARE(TemporarySettings::Get("InterfaceSet/IS_UpSpace").toInt(), 90);
         QCOMPARE(TemporarySettings::Get("InterfaceSet/IS_LeftSpace").toInt(), 200);
+    }
+
+    // Without a stored width the project pane opens wide enough for the
+    // longest name, up to a quarter of the screen, so names that differ only
+    // at their end can be told apart; a longer name loses its middle.
+    void TreePaneOpensWideEnoughForItsNames() {
+        RecordingPrompts prompts;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("names.vxl"));
+        const QStringList names = {QStringLiteral("办公楼给水"), QStringLiteral("办公楼给水(2001送审稿)"),
+                                   QStringLiteral("办公楼给水(GBJ15-88)")};
+        {
+            vexal::Project p;
+            for (const QString& n : names) p.Find(p.AddSystem(201))->data->m_strSystemName = n.toStdString();
+            std::string error;
+            QVERIFY(p.Save(path.toStdString(), error));
+        }
+        CMainFrame f;
+        f.resize(1200, 800);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.OpenFile(path));
+        QApplication::processEvents();
+        ProjectTreeCtrl& tree = f.TreePane().Tree();
+        tree.expandAll();
+        const int quarter = f.screen()->availableGeometry().width() / 4;
+        QVERIFY(f.MainSplitter().sizes().value(0) <= std::max(150, quarter));
+        for (const QString& n : names) {
+            const QList<QTreeWidgetItem*> found = tree.findItems(n, Qt::MatchExactly | Qt::MatchRecursive);
+            QVERIFY2(!found.isEmpty(), qPrintable(n));
+            const QRect cell = tree.visualItemRect(found.front());
+            const int needed = cell.left() + tree.iconSize().width() + tree.fontMetrics().horizontalAdvance(n);
+            if (f.MainSplitter().sizes().value(0) < quarter)
+                QVERIFY2(needed <= tree.viewport()->width(), qPrintable(n));
+            QVERIFY2(tree.CutOffLabel(cell.center()).isEmpty() || f.MainSplitter().sizes().value(0) >= quarter,
+                     qPrintable(n));
+        }
+        QCOMPARE(tree.textElideMode(), Qt::ElideMiddle);
+        QCOMPARE(f.TreePane().CodeTree().textElideMode(), Qt::ElideMiddle);
+        // A stored width is kept whatever the names.
+        TemporarySettings::Set("InterfaceSet/IS_LeftSpace", 175);
+        CMainFrame kept;
+        kept.show();
+        QVERIFY(kept.OpenFile(path));
+        QCOMPARE(kept.MainSplitter().sizes().value(0), 175);
+        prompts.answers = {QMessageBox::No, QMessageBox::No};
     }
 
     void ClosingAsksToSave() {

@@ -22,6 +22,8 @@
 #include "workspace/dorun_view.h"
 #include "workspace/editor_panes.h"
 #include "workspace/main_frame.h"
+#include "workspace/project_tree_ctrl.h"
+#include "workspace/right_top_frame.h"
 #include "workspace/segment_grid.h"
 
 namespace {
@@ -99,6 +101,41 @@ private slots:
             f.grab().save(qEnvironmentVariable("VEXAL_DRAWING_SCREENSHOT"));
     }
 
+    // The drawing opens below the panes, so the form and the grid keep
+    // their width, and the next start finds it where the user left it.
+    void DrawingOpensBelowAndIsRemembered() {
+        RecordingPrompts prompts;
+        {
+            CMainFrame f;
+            f.resize(1400, 900);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            EnterRows(f, kTangled);
+            QApplication::processEvents();
+            const int formWidth = f.TopPane().width(), gridWidth = f.GridPane().width();
+            const int formHeight = f.TopPane().height();
+            QDockWidget* dock = Docks(f).DrawingDock();
+            dock->toggleViewAction()->trigger();
+            QTRY_VERIFY(dock->isVisible());
+            QApplication::processEvents();
+            QCOMPARE(f.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+            QCOMPARE(f.TopPane().width(), formWidth);
+            QCOMPARE(f.GridPane().width(), gridWidth);
+            QCOMPARE(f.TopPane().height(), formHeight);
+            QVERIFY2(dock->height() >= 150, qPrintable(QString::number(dock->height())));
+            // The user puts it on the right.
+            f.addDockWidget(Qt::RightDockWidgetArea, dock);
+            prompts.answers = {QMessageBox::No};
+            QVERIFY(f.close());
+        }
+        CMainFrame again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QDockWidget* dock = Docks(again).DrawingDock();
+        QTRY_VERIFY(dock->isVisible());
+        QCOMPARE(again.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    }
+
     void SegmentAndGridRowSelectEachOther() {
         RecordingPrompts prompts;
         CMainFrame f;
@@ -160,6 +197,55 @@ private slots:
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), QString::fromStdString(f.Panes().ShownData()->m_strSystemName) +
                                            QStringLiteral(": 没有发现问题。"));
+    }
+
+    // An open list follows every change of system and every compute; with
+    // 原始数据 selected it lists every raw system, and a line makes its own
+    // system current before its row.
+    void CheckAllFollowsTheSelectionAndEveryCompute() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        EnterRows(f, {{1, {"1", "2", "2", "3"}}, {2, {"2", "3", "nan", "5"}}});
+        const int broken = f.Panes().ShownId();
+        const QString brokenName = QString::fromStdString(f.Panes().ShownData()->m_strSystemName);
+        EnterRows(f, {{1, {"1", "2", "2", "3"}}});
+        const int clean = f.Panes().ShownId();
+        Docks(f).CheckAllAction()->trigger();
+        CheckListPane& list = Docks(f).Checks();
+        QCOMPARE(list.count(), 1);
+        QVERIFY(list.item(0)->text().endsWith(QStringLiteral(": 没有发现问题。")));
+
+        // Another system: its problems.
+        f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(broken));
+        QCOMPARE(list.count(), 1);  // the one problem of row 2
+        QVERIFY2(list.item(0)->text().startsWith(brokenName + QStringLiteral(": 第 2 行")),
+                 qPrintable(list.item(0)->text()));
+
+        // Mended and computed: the list says so (the result shown stands for its raw system).
+        f.GridPane().Grid().SetItemText(2, 3, QStringLiteral("2"));
+        f.TreePane().OnCompute();
+        QVERIFY2(prompts.messages.empty(), qPrintable(prompts.LastText()));
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.item(0)->text(), brokenName + QStringLiteral(": 没有发现问题。"));
+
+        // Broken again, then 原始数据: both raw systems, one line each or more.
+        f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(broken));
+        f.GridPane().Grid().SetItemText(2, 3, QStringLiteral("nan"));
+        f.TreePane().Tree().setCurrentItem(f.TreePane().CategoryItem(vexal::TreeItemKind::CategoryRaw));
+        QCOMPARE(list.count(), 2);
+        int brokenLine = -1;
+        for (int i = 0; i < list.count(); ++i)
+            if (list.item(i)->text().startsWith(brokenName + QStringLiteral(": 第 2 行"))) brokenLine = i;
+        QVERIFY(brokenLine >= 0);
+        // Choosing that line shows its system and row, and the list stays.
+        f.TreePane().Tree().setCurrentItem(f.TreePane().ItemOf(clean));
+        f.TreePane().Tree().setCurrentItem(f.TreePane().CategoryItem(vexal::TreeItemKind::CategoryRaw));
+        list.setCurrentRow(brokenLine);
+        QCOMPARE(f.Panes().ShownId(), broken);
+        QCOMPARE(f.GridPane().Grid().currentIndex().row() + 1, 2);
+        QCOMPARE(list.count(), 2);
+        prompts.answers = {QMessageBox::No};
     }
 
     void PageSetupOffersTheDrawingsOffByDefault() {

@@ -225,12 +225,16 @@ private slots:
         bool seen = false;
         Qt::WindowStates state;
         QRect geometry;
+        QMarginsF margins;
+        QPageSize paper;
         QTimer::singleShot(300, [&] {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
             if (!preview) return;
             seen = true;
             state = preview->windowState();
             geometry = preview->geometry();
+            margins = preview->printer()->pageLayout().margins(QPageLayout::Millimeter);
+            paper = preview->printer()->pageLayout().pageSize();
             preview->reject();
         });
         QVERIFY(Enabled(f, vexal::cmd::FilePrintPreview));
@@ -240,6 +244,11 @@ private slots:
         const QRect screen = f.screen()->availableGeometry();
         QVERIFY2(geometry.width() >= screen.width() * 9 / 10,
                  qPrintable(QStringLiteral("%1 wide").arg(geometry.width())));
+        // Its own page setup shows what "页面设置" holds: A4, 2.5 / 3.2 cm margins.
+        QCOMPARE(paper.id(), QPageSize::A4);
+        QVERIFY2(std::abs(margins.left() - 32) < 0.1 && std::abs(margins.top() - 25) < 0.1 &&
+                     std::abs(margins.right() - 32) < 0.1 && std::abs(margins.bottom() - 25) < 0.1,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(margins.left()).arg(margins.top()).arg(margins.right()).arg(margins.bottom())));
     }
 
     void LayoutErrorIsReported() {

@@ -24,6 +24,14 @@ namespace {
 
 const QString kTitleEnd = QStringLiteral(" *]");
 
+// The grid's open cell editor: a closed one lingers, hidden, until the event
+// loop deletes it.
+QLineEdit* OpenEditor(CSegmentGrid& g) {
+    for (QLineEdit* e : g.viewport()->findChildren<QLineEdit*>())
+        if (!e->isHidden()) return e;
+    return nullptr;
+}
+
 // A frame showing a new raw system of `base` with the given number of rows.
 struct Fixture {
     explicit Fixture(int base, int rows = 200) {
@@ -58,7 +66,7 @@ struct Fixture {
         CSegmentGrid& g = Grid();
         Select(row, column, row, column);
         g.edit(g.Model().index(row - 1, column - 1));
-        auto* editor = g.viewport()->findChild<QLineEdit*>();
+        auto* editor = OpenEditor(g);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, text);
@@ -132,14 +140,14 @@ private slots:
         CSegmentGrid& g = x.Grid();
         x.Select(1, 1, 1, 1);
         g.edit(g.Model().index(0, 0));
-        auto* editor = g.viewport()->findChild<QLineEdit*>();
+        auto* editor = OpenEditor(g);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("A1"));
-        // Tab commits and opens the next cell's editor at once.
+        // Tab commits and moves to the next cell, where typing starts the next entry.
         QTest::keyClick(editor, Qt::Key_Tab);
         QCOMPARE(x.At(1, 1), QStringLiteral("A1"));
-        QVERIFY(g.IsEditing());
-        g.EndEdit();
+        QVERIFY(!g.IsEditing());
+        QCOMPARE(g.currentIndex(), g.Model().index(0, 1));
         x.Run(ids::EditUndo);
         QCOMPARE(x.At(1, 1), QString());
     }
@@ -329,7 +337,7 @@ private slots:
         CSegmentGrid& g = x.Grid();
         x.Select(2, 1, 2, 1);
         g.edit(g.Model().index(1, 0));
-        auto* editor = g.viewport()->findChild<QLineEdit*>();
+        auto* editor = OpenEditor(g);
         QVERIFY(editor);
         editor->setText(QStringLiteral("J") + pua);
         QTest::keyClick(editor, Qt::Key_Return);

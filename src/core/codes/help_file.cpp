@@ -166,6 +166,15 @@ std::string ResolveHelpLink(std::string_view base, std::string_view link) {
     return Folded(FolderOf(b.file) + target) + fragment;
 }
 
+std::string ShownHelpAddress(std::string_view address) {
+    const HelpAddress a = ParseHelpAddress(address);
+    if (!a.inHelpFile || !(a.page.empty() || a.page == "/")) return std::string(address);
+    const std::unique_ptr<HelpFile> file = HelpFile::Open(a.file);
+    const std::string topic = file ? file->DefaultTopic() : std::string();
+    if (topic.empty()) return std::string(address);
+    return MakeHelpAddress(a.file, topic) + (a.fragment.empty() ? "" : "#" + a.fragment);
+}
+
 bool ReadHelpAddress(std::string_view address, std::string& bytes) {
     const HelpAddress a = ParseHelpAddress(address);
     if (a.inHelpFile) {

@@ -53,6 +53,11 @@ bool IsOutsideLink(std::string_view link);
 // file's root.
 std::string ResolveHelpLink(std::string_view base, std::string_view link);
 
+// The address of the page really shown at `address`: an address into a help
+// file that names no page gets the file's default topic, so links on that
+// page resolve from the page's own folder. Other addresses come back as given.
+std::string ShownHelpAddress(std::string_view address);
+
 // The bytes at an address (page, image): from the help file or the plain
 // file. False when there are none.
 bool ReadHelpAddress(std::string_view address, std::string& bytes);

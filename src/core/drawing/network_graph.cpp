@@ -288,7 +288,9 @@ NetworkGraph SystemGraph(const CManageData& system) {
         std::string label;
         if (dn && !r.cells[static_cast<size_t>(dn)].empty()) label = "DN" + std::string(r.cells[static_cast<size_t>(dn)]);
         if (flow && !r.cells[static_cast<size_t>(flow)].empty())
-            label += (label.empty() ? "" : " ") + std::string(r.cells[static_cast<size_t>(flow)]) + unit;
+            // A space between number and unit: "1.31 l/s" cannot read as "1.311/s".
+            label += (label.empty() ? "" : " ") + std::string(r.cells[static_cast<size_t>(flow)]) +
+                     (unit.empty() ? "" : " " + unit);
         e.label = label;
         if (loop && flow) {
             const double q = CellValue(r, flow);

@@ -3,6 +3,8 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -160,7 +162,47 @@ bool WithLayout(const NetworkGraph& graph, std::string& error, Use use) {
     return ok;
 }
 
+// The points of a curve of cubic pieces, eight per piece.
+std::vector<LayoutPoint> CurvePoints(const std::vector<LayoutPoint>& curve) {
+    std::vector<LayoutPoint> out;
+    if (!curve.empty()) out.push_back(curve[0]);
+    for (size_t k = 1; k + 2 < curve.size(); k += 3) {
+        const LayoutPoint& p0 = curve[k - 1];
+        for (int step = 1; step <= 8; ++step) {
+            const double t = step / 8.0, u = 1 - t;
+            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            out.push_back({a * p0.x + b * curve[k].x + c * curve[k + 1].x + d * curve[k + 2].x,
+                           a * p0.y + b * curve[k].y + c * curve[k + 1].y + d * curve[k + 2].y});
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+LayoutPoint LabelClearOfLine(LayoutPoint label, LayoutPoint size, const std::vector<LayoutPoint>& curve) {
+    const std::vector<LayoutPoint> points = CurvePoints(curve);
+    const double halfWidth = size.x / 2 + kLabelGap, halfHeight = size.y / 2 + kLabelGap;
+    // The side of the line the label is on decides which way it moves: the
+    // nearest point of the line below its centre sends it up, and so on.
+    double nearest = -1, side = -1;
+    for (const LayoutPoint& p : points) {
+        const double d = (p.x - label.x) * (p.x - label.x) + (p.y - label.y) * (p.y - label.y);
+        if (nearest < 0 || d < nearest) {
+            nearest = d;
+            side = label.y <= p.y ? -1 : 1;
+        }
+    }
+    // The line runs mostly across (the network is laid out from left to
+    // right), so moving up or down is what clears it.
+    double shift = 0;
+    for (const LayoutPoint& p : points) {
+        if (std::abs(p.x - label.x) >= halfWidth) continue;
+        const double reach = side < 0 ? (label.y + halfHeight) - p.y : p.y - (label.y - halfHeight);
+        if (reach > 0) shift = std::max(shift, reach);
+    }
+    return {label.x, label.y + side * shift};
+}
 
 bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
     layout = NetworkLayout{};
@@ -188,7 +230,9 @@ bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::s
                 if (b.eflag && !c.empty()) c.insert(c.end(), {c.back(), flip(b.ep), flip(b.ep)});
             }
             if (ED_label(e) && ED_label(e)->set) {
-                place.label = flip(ED_label(e)->pos);
+                place.labelSize = {ED_label(e)->dimen.x, ED_label(e)->dimen.y};
+                // Beside the line, not on it, so the selection's wider pen leaves it readable.
+                place.label = LabelClearOfLine(flip(ED_label(e)->pos), place.labelSize, place.curve);
                 place.hasLabel = true;
             }
             layout.edges.push_back(std::move(place));

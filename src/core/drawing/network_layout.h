@@ -24,6 +24,7 @@ struct EdgePlace {
     // Cubic Bézier pieces: the start point, then three points per piece.
     std::vector<LayoutPoint> curve;
     LayoutPoint label;      // centre of the segment's label, when it has one
+    LayoutPoint labelSize;  // its width (x) and height (y)
     bool hasLabel = false;
 };
 
@@ -38,6 +39,13 @@ struct NetworkLayout {
 
 // Output formats of RenderNetworkGraph, by file suffix.
 bool IsDrawingFormat(const std::string& format);  // "svg", "png", "pdf"
+
+// How far a segment's label keeps from its line (points): the highlighted
+// segment's pen reaches about this far beyond the line.
+inline constexpr double kLabelGap = 3;
+// A label centred at `label`, of `size`, moved up or down (whichever side it
+// is on) until its box keeps kLabelGap from the line `curve`.
+LayoutPoint LabelClearOfLine(LayoutPoint label, LayoutPoint size, const std::vector<LayoutPoint>& curve);
 
 // Lays `graph` out; false with a message when Graphviz cannot.
 bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error);

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <tuple>
 
 #include "export/export_text.h"
 #include "project/vxl_file.h"
+#include "report/page_texts.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -49,6 +51,39 @@ bool Taken(const std::vector<std::string>& names, const std::string& name) {
 }
 
 enum class CellStyle { Plain, Bold, Caption };
+
+constexpr double kA4WidthCm = 21.0;
+constexpr int kPaperA4 = 9;
+// A column of kColumnWidth characters prints this wide: Excel's 7-pixel
+// digit per character plus 5 pixels of padding, at 96 pixels an inch.
+constexpr double kColumnCm = (kColumnWidth * 7 + 5) / 96.0 * 2.54;
+// Below this the 11-point cells of a portrait page shrink past easy reading.
+constexpr double kReadableScale = 0.8;
+constexpr double kCmPerInch = 2.54;
+// Excel takes at most 255 characters of header or footer, codes included.
+constexpr int kHeaderTextLimit = 200;
+
+const char* AlignCode(HAlign a) {
+    switch (a) {
+        case HAlign::Left:
+            return "&L";
+        case HAlign::Right:
+            return "&R";
+        case HAlign::Center:
+            break;
+    }
+    return "&C";
+}
+
+// '&' starts a code in a header or footer; a plain one is doubled.
+std::string HeaderFooterText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += '&';
+        out += c;
+    }
+    return out;
+}
 
 // One workbook being written, with its formats made once each.
 class Workbook {
@@ -92,7 +127,32 @@ private:
     std::map<std::tuple<CellStyle, int, bool>, lxw_format*> formats_;
 };
 
-lxw_error WriteSystem(Workbook& book, lxw_worksheet* ws, const ExportSystem& system) {
+void SetUpPrinting(lxw_worksheet* ws, lxw_row_t captionRow, int columns, const PageSettings& page,
+                   const PageDecor& decor, const std::function<void(lxw_error)>& keep) {
+    const SheetPrintSetup setup = SheetPrintSetupOf(columns, page, decor);
+    worksheet_set_paper(ws, kPaperA4);
+    if (setup.landscape)
+        worksheet_set_landscape(ws);
+    else
+        worksheet_set_portrait(ws);
+    worksheet_fit_to_pages(ws, 1, 0);
+    keep(worksheet_repeat_rows(ws, captionRow, captionRow));
+    worksheet_set_margins(ws, page.leftMargin / kCmPerInch, page.rightMargin / kCmPerInch,
+                          page.upMargin / kCmPerInch, page.bottomMargin / kCmPerInch);
+    if (!setup.header.empty()) {
+        lxw_header_footer_options options{};
+        options.margin = page.headerToTop / kCmPerInch;
+        keep(worksheet_set_header_opt(ws, setup.header.c_str(), &options));
+    }
+    if (!setup.footer.empty()) {
+        lxw_header_footer_options options{};
+        options.margin = page.fooderToBottom / kCmPerInch;
+        keep(worksheet_set_footer_opt(ws, setup.footer.c_str(), &options));
+    }
+}
+
+lxw_error WriteSystem(Workbook& book, lxw_worksheet* ws, const ExportSystem& system, const PageSettings& page,
+                      const PageDecor& decor) {
     lxw_error err = LXW_NO_ERROR;
     auto keep = [&err](lxw_error e) {
         if (err == LXW_NO_ERROR) err = e;
@@ -123,6 +183,7 @@ lxw_error WriteSystem(Workbook& book, lxw_worksheet* ws, const ExportSystem& sys
             keep(book.Write(ws, table + static_cast<lxw_row_t>(r - 1), static_cast<lxw_col_t>(c), texts[c],
                             style, true));
     }
+    SetUpPrinting(ws, table, columns, page, decor, keep);
     return err;
 }
 
@@ -158,6 +219,24 @@ private:
 
 }  // namespace
 
+SheetPrintSetup SheetPrintSetupOf(int tableColumns, const PageSettings& page, const PageDecor& decor) {
+    SheetPrintSetup s;
+    const double portrait = std::max(1.0, kA4WidthCm - page.leftMargin - page.rightMargin);
+    const double table = std::max(1, tableColumns) * kColumnCm;
+    s.scaleNeeded = std::min(1.0, portrait / table);
+    s.landscape = s.scaleNeeded < kReadableScale;
+    if (page.headerCheck && !decor.headerText.empty())
+        s.header = AlignCode(PageHeaderAlign(page.headerIndex)) +
+                   HeaderFooterText(CutToUnits(decor.headerText, kHeaderTextLimit));
+    if (page.fooderCheck) {
+        // Excel numbers the pages itself: &P the page, &N how many there are.
+        const std::string number = page.numberIndex == 1 ? "&N-&P" : "&P";
+        for (const FooterItem& item : FooterItems(page.fooderIndex, number, HeaderFooterText(decor.dateText)))
+            s.footer += AlignCode(item.align) + item.text;
+    }
+    return s;
+}
+
 std::vector<std::string> SheetNames(const std::vector<std::string>& systemNames) {
     std::vector<std::string> out;
     for (const std::string& original : systemNames) {
@@ -183,7 +262,8 @@ std::vector<std::string> SheetNames(const std::vector<std::string>& systemNames)
     return out;
 }
 
-bool WriteXlsxFile(const std::string& path, const std::vector<ExportSystem>& systems, std::string& error) {
+bool WriteXlsxFile(const std::string& path, const std::vector<ExportSystem>& systems, const PageSettings& page,
+                   const PageDecor& decor, std::string& error) {
     auto fail = [&error](const std::string& reason) {
         error = std::string(kMsgWriteFailed) + reason + "!";
         return false;
@@ -202,7 +282,7 @@ bool WriteXlsxFile(const std::string& path, const std::vector<ExportSystem>& sys
     lxw_error err = LXW_NO_ERROR;
     for (size_t i = 0; i < systems.size() && err == LXW_NO_ERROR; ++i) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, sheets[i].c_str());
-        err = ws ? WriteSystem(book, ws, systems[i]) : LXW_ERROR_SHEETNAME_ALREADY_USED;
+        err = ws ? WriteSystem(book, ws, systems[i], page, decor) : LXW_ERROR_SHEETNAME_ALREADY_USED;
     }
     // Closing frees the workbook whatever happened before.
     const lxw_error closed = workbook_close(wb);

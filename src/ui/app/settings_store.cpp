@@ -26,6 +26,7 @@ void AppSettings::Load() {
         int stored = s.value(Key(vexal::kInterfaceSection, k.key), k.def).toInt(&ok);
         interface.*k.member = vexal::TakeStoredInterfaceValue(k, ok ? stored : k.def);
     }
+    leftSpaceStored = s.contains(Key(vexal::kInterfaceSection, "IS_LeftSpace"));
     newOneCheck = s.value(Key(vexal::kInterfaceSection, vexal::kNewOneCheckKey), 0).toInt() != 0;
     page = vexal::print::LoadPageSettings();
     recentFiles.clear();

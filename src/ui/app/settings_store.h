@@ -24,6 +24,7 @@ public:
     void RemoveRecentFile(const QString& path);
 
     vexal::InterfaceSettings interface;
+    bool leftSpaceStored = false;  // "IS_LeftSpace" was found, so the pane keeps it
     bool newOneCheck = false;   // add-or-replace
     bool alwaysOnTop = false;   // never stored
     QStringList recentFiles;    // at most four, newest first

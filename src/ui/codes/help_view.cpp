@@ -22,7 +22,7 @@ HelpPageView::HelpPageView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 bool HelpPageView::Navigate(const QString& address) {
-    const std::string a = address.toStdString();
+    const std::string a = vexal::ShownHelpAddress(address.toStdString());
     std::string bytes;
     const bool found = vexal::ReadHelpAddress(a, bytes);
     address_ = a;

@@ -1,6 +1,8 @@
 #pragma once
-// The "检查全部" list: one entry per problem; choosing one selects its row.
+// The "检查全部" list: one entry per problem of each system checked;
+// choosing one leads to its system and row.
 #include <QListWidget>
+#include <string>
 #include <vector>
 
 #include "check/problem_sink.h"
@@ -8,10 +10,20 @@
 class CheckListPane : public QListWidget {
     Q_OBJECT
 public:
+    struct Checked {
+        int systemId = 0;
+        QString name;
+        std::vector<vexal::Problem> problems;
+    };
+
     explicit CheckListPane(QWidget* parent = nullptr);
-    // Lists the problems of system `name`; a line says when there are none.
-    void ShowProblems(const QString& name, const std::vector<vexal::Problem>& problems);
+    // Lists the problems of each system; a line says when one has none. The
+    // line that was current stays current when it is listed again.
+    void ShowProblems(const std::vector<Checked>& systems);
+    // A single line in place of the list (nothing to check).
+    void ShowNote(const QString& note);
 
 signals:
-    void RowChosen(int row);
+    // `row` is 0 for a line that names no row.
+    void LineChosen(int systemId, int row);
 };

@@ -1,6 +1,7 @@
 #include "drawing/drawing_docks.h"
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -8,8 +9,12 @@
 #include <QToolButton>
 
 #include "app/prompts.h"
+#include <QTreeWidget>
+
 #include "check/check_all.h"
+#include "check/check_scope.h"
 #include "drawing/check_list_pane.h"
+#include "drawing/dock_placement.h"
 #include "drawing/drawing_families.h"
 #include "drawing/network_drawing_pane.h"
 #include "drawing/network_drawing_view.h"
@@ -22,7 +27,9 @@
 #include "project/manage_data.h"
 #include "project/project.h"
 #include "project/vxl_file.h"
+#include "workspace/dorun_view.h"
 #include "workspace/editor_panes.h"
+#include "workspace/project_tree_ctrl.h"
 #include "workspace/grid_layout.h"
 #include "workspace/main_frame.h"
 #include "workspace/segment_grid.h"
@@ -57,15 +64,14 @@ DrawingDocks::DrawingDocks(CMainFrame& frame)
     connect(exportDxf_, &QAction::triggered, this, &DrawingDocks::ExportDxf);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { ScheduleRedraw(); });
     drawingDock_->setWidget(tabs_);
-    frame.addDockWidget(Qt::RightDockWidgetArea, drawingDock_);
-    drawingDock_->hide();  // the window looks as it always did until asked for
 
     checks_ = new CheckListPane;
     checkDock_ = new QDockWidget(QString::fromUtf8(kCheckAllCaption), &frame);
     checkDock_->setObjectName(QStringLiteral("checkDock"));
     checkDock_->setWidget(checks_);
-    frame.addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-    checkDock_->hide();
+    // Both hidden until asked for, unless the user left them open last time.
+    placement_ = std::make_unique<DockPlacement>(frame, drawingDock_, checkDock_);
+    frame.installEventFilter(this);
 
     QAction* toggle = drawingDock_->toggleViewAction();
     toggle->setText(QString::fromUtf8(kDrawingCaption) + QStringLiteral("(&W)"));
@@ -92,11 +98,11 @@ DrawingDocks::DrawingDocks(CMainFrame& frame)
     connect(&frame.Panes(), &EditorPanes::Edited, this, &DrawingDocks::ScheduleRedraw);
     connect(drawingDock_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
         if (!shown) return;
-        if (!sized_) {  // a dock starts as narrow as its tool bar; give the drawing room
-            sized_ = true;
-            frame_.resizeDocks({drawingDock_}, {frame_.width() * 2 / 5}, Qt::Horizontal);
-        }
+        placement_->GiveRoom(drawingDock_);
         ScheduleRedraw();
+    });
+    connect(checkDock_, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown) placement_->GiveRoom(checkDock_);
     });
 
     connect(&drawing_->View(), &NetworkDrawingView::SegmentClicked, this, &DrawingDocks::SelectGridRow);
@@ -111,12 +117,28 @@ DrawingDocks::DrawingDocks(CMainFrame& frame)
         const QModelIndex current = grid_ ? grid_->currentIndex() : QModelIndex();
         drawing_->View().HighlightRow(current.isValid() ? current.row() + 1 : 0);
     });
-    connect(checks_, &CheckListPane::RowChosen, this, &DrawingDocks::SelectGridRow);
+    connect(checks_, &CheckListPane::LineChosen, this, &DrawingDocks::SelectLine);
+    // An open list never goes stale: a compute or another system lists anew.
+    connect(&frame.TreePane(), &CDorunView::ProjectChanged, this, [this] {
+        if (checkDock_->isVisible()) RefreshChecks();
+    });
+    connect(&frame.TreePane().Tree(), &QTreeWidget::currentItemChanged, this, [this] {
+        if (choosing_ || !checkDock_->isVisible()) return;
+        scope_ = frame_.TreePane().Selection();
+        RefreshChecks();
+    });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 // Model rows are grid rows less one (the header is no model row).
                 drawing_->View().HighlightRow(current.isValid() ? current.row() + 1 : 0);
             });
+}
+
+DrawingDocks::~DrawingDocks() = default;
+
+bool DrawingDocks::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == &frame_ && e->type() == QEvent::Close) placement_->Remember();
+    return QObject::eventFilter(watched, e);
 }
 
 void DrawingDocks::ScheduleRedraw() {
@@ -150,15 +172,12 @@ void DrawingDocks::Redraw() {
 
 void DrawingDocks::CheckAll() {
     if (!panes_ || !grid_) return;
-    vexal::CManageData* data = panes_->ShownData();
-    if (!data || data->GetRole() != vexal::Role::Raw) {
-        Prompts().Error(&frame_, QStringLiteral("请先选择一个原始数据系统!"));
+    scope_ = frame_.TreePane().Selection();
+    if (vexal::SystemsToCheck(frame_.Project(), scope_).empty()) {
+        Prompts().Error(&frame_, QString::fromUtf8(kChooseRawSystem));
         return;
     }
-    // The check sees what a compute would: the form and grid as they are now.
-    if (frame_.Project().takeFromForm) frame_.Project().takeFromForm(*data);
-    frame_.RefreshTitle();
-    checks_->ShowProblems(QString::fromStdString(data->m_strSystemName), vexal::CheckAll(*data));
+    RefreshChecks();
     checkDock_->show();
     checkDock_->raise();
 }
@@ -202,6 +221,36 @@ void DrawingDocks::ExportDxf() {
     std::string bytes;
     if (!vexal::SheetToDxf(sheet, bytes, error) || !vexal::WriteFileAtomically(path.toStdString(), bytes, &error))
         Prompts().Error(&frame_, QString::fromStdString(error));
+}
+
+void DrawingDocks::RefreshChecks() {
+    vexal::Project& project = frame_.Project();
+    const std::vector<int> ids = vexal::SystemsToCheck(project, scope_);
+    if (ids.empty()) {
+        checks_->ShowNote(QString::fromUtf8(kChooseRawSystem));
+        return;
+    }
+    std::vector<CheckListPane::Checked> listed;
+    for (int id : ids) {
+        vexal::SystemNode* node = project.Find(id);
+        if (!node) continue;
+        // The check sees what a compute would: the form and grid as they are now.
+        if (panes_ && panes_->ShownId() == id && project.takeFromForm) project.takeFromForm(*node->data);
+        listed.push_back({id, QString::fromStdString(node->Name()), vexal::CheckAll(*node->data)});
+    }
+    frame_.RefreshTitle();
+    checks_->ShowProblems(listed);
+}
+
+void DrawingDocks::SelectLine(int systemId, int row) {
+    if (panes_ && panes_->ShownId() != systemId) {
+        QTreeWidgetItem* item = frame_.TreePane().ItemOf(systemId);
+        if (!item) return;
+        choosing_ = true;
+        frame_.TreePane().Tree().setCurrentItem(item);
+        choosing_ = false;
+    }
+    if (row > 0) SelectGridRow(row);
 }
 
 void DrawingDocks::SelectGridRow(int row) {

@@ -1,5 +1,6 @@
 #include "print/export_commands.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QTreeWidgetItem>
 #include <QUrl>
@@ -8,6 +9,7 @@
 #include "export/docx_writer.h"
 #include "export/export_model.h"
 #include "export/xlsx_writer.h"
+#include "print/report_painter.h"
 #include "project/project.h"
 #include "workspace/dorun_view.h"
 
@@ -60,9 +62,11 @@ QString ExportDocument(QWidget* parent, vexal::Project& project, const vexal::Pa
     if (path.isEmpty()) return {};
     const std::string target = path.toStdString();
     std::string error;
+    // The pages carry the printed report's header and footer.
+    const vexal::PageDecor decor = vexal::print::MakePageDecor(settings, project.Path(), QDate::currentDate());
     const bool written = format == ExportFormat::Word
-                             ? vexal::WriteDocxFile(target, systems, settings, error)
-                             : vexal::WriteXlsxFile(target, systems, error);
+                             ? vexal::WriteDocxFile(target, systems, settings, decor, error)
+                             : vexal::WriteXlsxFile(target, systems, settings, decor, error);
     if (!written) {
         Prompts().Error(parent, Q(error));
         return {};

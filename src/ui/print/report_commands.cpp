@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QScreen>
 #include <QTreeWidgetItem>
@@ -10,6 +11,7 @@
 #include "app/prompts.h"
 #include "print/report_painter.h"
 #include "project/project.h"
+#include "report/page_settings.h"
 #include "report/page_texts.h"
 #include "workspace/dorun_view.h"
 
@@ -41,6 +43,13 @@ void PrintReport(QWidget* parent, vexal::Project& project, const vexal::PageSett
     if (painter.Job().systems.empty()) return;  // the commands are disabled then
 
     QPrinter printer(QPrinter::HighResolution);
+    // One page setup: the preview's and the print dialog's own page setup
+    // show the paper and margins of "页面设置", which the report is laid out by.
+    const vexal::PageSettings& s = settings;
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(s.leftMargin * 10, s.upMargin * 10, s.rightMargin * 10,
+                                                s.bottomMargin * 10),
+                                      QPageLayout::Millimeter));
     // The margins are measured from the paper's edges.
     printer.setFullPage(true);
     const QString title = Q(vexal::PageHeaderText(project.Path()));

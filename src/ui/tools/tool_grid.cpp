@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "app/settings_store.h"
 
@@ -104,11 +105,11 @@ void ToolGrid::Show(vexal::tools::ToolTable table) {
     model_.SetTable(std::move(table));
     const auto& t = model_.Table();
     for (int c = 0; c < t.ColumnCount(); ++c) {
+        // The table's own width, widened where a caption line or a cell would
+        // be cut short in this platform's fonts; a caption keeps a little air
+        // (a letter such as ξ may come from a face measured narrower).
         const int w = t.widths.empty() ? 0 : t.widths[static_cast<size_t>(c)];
-        if (w > 0)
-            setColumnWidth(c, w);
-        else
-            resizeColumnToContents(c);
+        setColumnWidth(c, std::max({w, sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c) + 6}));
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QStyle>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/icons.h"
 #include "app/prompts.h"
@@ -32,10 +34,11 @@ CDorunView::CDorunView(vexal::Project& project, EditorPanes& panes, AppSettings&
     tabs_->setObjectName(QStringLiteral("projectTabs"));
     tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 37px; min-height: 20px; }"));
     tree_ = new ProjectTreeCtrl(tabs_);
-    // Long names scroll sideways rather than being cut short.
-    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tree_->header()->setStretchLastSection(false);
+    // Names differ mostly at their end (the edition, "(2)"), so one that does
+    // not fit loses its middle; the tool tip shows it whole.
+    tree_->setTextElideMode(Qt::ElideMiddle);
     codeTree_ = new QTreeWidget(tabs_);
+    codeTree_->setTextElideMode(Qt::ElideMiddle);
     codeTree_->setHeaderHidden(true);
     codeTree_->setObjectName(QStringLiteral("codeTree"));
     codeTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -435,4 +438,12 @@ std::unique_ptr<QMenu> CDorunView::BuildContextMenu(QTreeWidgetItem* item) {
         }
     }
     return menu;
+}
+
+int CDorunView::WidestLabel() const {
+    // The pane around a tree: the tab page's frame, the tree's own frame and
+    // room for a vertical scroll bar.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * tree_->frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return std::max(WidestTreeLabel(*tree_), WidestTreeLabel(*codeTree_)) + frame;
 }

@@ -35,6 +35,8 @@ public:
     QTabWidget& Tabs() { return *tabs_; }
     bool CalcTab() const;
     vexal::TreeSelection Selection() const;
+    // The pane width that shows the longest name of either tree whole.
+    int WidestLabel() const;
 
     QTreeWidgetItem* ItemOf(int id) const;
     QTreeWidgetItem* CategoryItem(vexal::TreeItemKind kind) const;

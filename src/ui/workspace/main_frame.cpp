@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 
 #include "app/about_dlg.h"
 #include "app/icons.h"
+#include "app/left_pane.h"
 #include "app/prompts.h"
 #include "app/startup.h"
 #include "codes/code_places.h"
@@ -95,6 +97,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     });
     treePane_->ShowCurrent();
     resize(1024, 720);
+    FitTreePane();
     RefreshTitle();
     UpdateCommandUI();
 }
@@ -275,7 +278,9 @@ void CMainFrame::BuildActions() {
                                    std::pair{kExportExcelCommand, ExportFormat::Excel}}) {
         connect(Action(command), &QAction::triggered, this, [this, format] {
             panes_->EndEdit();
-            ExportDocument(this, project_, settings_.page, *treePane_, format);
+            const QString written = ExportDocument(this, project_, settings_.page, *treePane_, format);
+            // Says where the file went, as the reader may open elsewhere or not at all.
+            if (!written.isEmpty()) statusBar()->showMessage(QStringLiteral("已导出到 %1").arg(written));
             RefreshTitle();
         });
     }
@@ -552,6 +557,7 @@ bool CMainFrame::OpenFile(const QString& path) {
     panes_->Forget();
     treePane_->Rebuild();
     treePane_->ShowCurrent();
+    FitTreePane();
     // Whatever could not be read from a damaged file is named once.
     if (!warning.empty()) Prompts().AppMessage(this, Q(warning));
     settings_.AddRecentFile(full);
@@ -613,6 +619,16 @@ bool CMainFrame::SaveAs() {
     if (name.isEmpty()) return false;
     panes_->EndEdit();
     return SaveTo(QFileInfo(name).absoluteFilePath());
+}
+
+void CMainFrame::FitTreePane() {
+    if (settings_.leftSpaceStored) return;
+    const QScreen* shownOn = screen();
+    const int screenWidth = shownOn ? shownOn->availableGeometry().width() : 1024;
+    const int want = vexal::OpeningLeftSpace(treePane_->WidestLabel(), screenWidth,
+                                             settings_.interface.leftSpace);
+    const int rest = mainSplitter_->isVisible() ? std::max(1, mainSplitter_->width() - want) : 1000;
+    mainSplitter_->setSizes({want, rest});
 }
 
 void CMainFrame::OnInterfaceSet() {

@@ -79,6 +79,9 @@ private:
     void BuildPanes();
     void UpdateRecentMenu();
     void SetLowerPaneShown(bool shown);
+    // Without a stored width the project pane opens wide enough for its
+    // longest name, up to a quarter of the screen.
+    void FitTreePane();
     void OnInterfaceSet();
     void OnAlwaysOnTop(bool on);
     void OnGridCommand(int command);

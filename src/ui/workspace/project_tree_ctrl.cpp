@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -162,6 +165,27 @@ QString ProjectTreeCtrl::CutOffLabel(const QPoint& pos) const {
         fontMetrics().horizontalAdvance(text) <= cell.width())
         return {};
     return text;
+}
+
+int WidestTreeLabel(const QTreeWidget& tree) {
+    const QFontMetrics fm = tree.fontMetrics();
+    const QSize icons = tree.iconSize().isValid()
+                            ? tree.iconSize()
+                            : QSize(tree.style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                    tree.style()->pixelMetric(QStyle::PM_SmallIconSize));
+    const int rootIndent = tree.rootIsDecorated() ? 1 : 0;
+    int widest = 0;
+    // An explicit stack: the depth of a tree is no reason to recurse.
+    std::vector<std::pair<const QTreeWidgetItem*, int>> pending;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) pending.emplace_back(tree.topLevelItem(i), rootIndent);
+    while (!pending.empty()) {
+        const auto [item, depth] = pending.back();
+        pending.pop_back();
+        const int icon = item->icon(0).isNull() ? 0 : icons.width() + 4;
+        widest = std::max(widest, depth * tree.indentation() + icon + fm.horizontalAdvance(item->text(0)) + 10);
+        for (int c = 0; c < item->childCount(); ++c) pending.emplace_back(item->child(c), depth + 1);
+    }
+    return widest;
 }
 
 bool ProjectTreeCtrl::viewportEvent(QEvent* e) {

@@ -45,3 +45,7 @@ protected:
 private:
     QTreeWidgetItem* dragged_ = nullptr;
 };
+
+// The width a tree needs to show its longest label whole, folded items
+// included: indentation, icon, text and the item's margins.
+int WidestTreeLabel(const QTreeWidget& tree);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -90,6 +91,7 @@ CSegmentGrid::CSegmentGrid(QWidget* parent) : QTableView(parent) {
     connect(&model_, &SegmentGridModel::CellRefused, this,
             [this](const QString& message) { Prompts().AppMessage(this, message); },
             Qt::QueuedConnection);
+    connect(&model_, &SegmentGridModel::CellRefused, this, [this] { refused_ = true; });
 }
 
 void CSegmentGrid::Setup(const vexal::InterfaceSettings& s, int dataRows,
@@ -186,8 +188,11 @@ bool CSegmentGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     // editor that really opened takes one.
     if (!wasEditing && state() == QAbstractItemView::EditingState) {
         editing_ = true;
+        entry_ = trigger == AnyKeyPressed;
         model_.SetChanged(false);
         BeginEdit();
+        // Installed after the delegate's own filter, so it sees the keys first.
+        if (QWidget* editor = delegate_->OpenEditor()) editor->installEventFilter(this);
     }
     return result;
 }
@@ -267,6 +272,12 @@ std::vector<std::string> CSegmentGrid::Captions() const {
     return c;
 }
 
+// The keys follow the spreadsheet habit engineers have: typing starts an
+// entry that replaces the cell, Backspace an entry with an empty text; F2, a
+// double click or a click on the current cell an edit of the text there.
+// Enter commits and moves down (Shift+Enter up), Tab right (Shift+Tab left),
+// the arrows commit and move in an entry but move the caret in an edit, Esc
+// abandons, Delete clears the selected cells as one undoable edit.
 void CSegmentGrid::keyPressEvent(QKeyEvent* e) {
     clickEdit_.stop();
     // The view alone would copy only the focused cell.
@@ -275,7 +286,88 @@ void CSegmentGrid::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (!IsEditing() && currentIndex().isValid()) {
+        switch (e->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if ((mods & ~Qt::ShiftModifier) != Qt::NoModifier) break;
+                MoveCurrent(mods & Qt::ShiftModifier ? MoveUp : MoveDown);
+                e->accept();
+                return;
+            case Qt::Key_Delete:
+                if (mods != Qt::NoModifier) break;
+                ClearSelectedCells();
+                e->accept();
+                return;
+            case Qt::Key_Backspace:
+                if (mods != Qt::NoModifier || !IsEditable()) break;
+                if (edit(currentIndex(), AnyKeyPressed, nullptr))
+                    if (auto* line = qobject_cast<QLineEdit*>(delegate_->OpenEditor())) line->clear();
+                e->accept();
+                return;
+            default:
+                break;
+        }
+    }
     QTableView::keyPressEvent(e);
+}
+
+bool CSegmentGrid::eventFilter(QObject* watched, QEvent* e) {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (e->type() != QEvent::KeyPress || !editor || editor != delegate_->OpenEditor() || !IsEditing())
+        return QTableView::eventFilter(watched, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = mods == Qt::NoModifier;
+    std::optional<CursorAction> move;
+    switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (plain || mods == Qt::ShiftModifier) move = plain ? MoveDown : MoveUp;
+            break;
+        case Qt::Key_Tab:
+            if (plain) move = MoveNext;
+            break;
+        case Qt::Key_Backtab:
+            move = MovePrevious;
+            break;
+        case Qt::Key_Up:
+            if (plain) move = MoveUp;
+            break;
+        case Qt::Key_Down:
+            if (plain) move = MoveDown;
+            break;
+        case Qt::Key_Left:
+            if (plain && entry_) move = MoveLeft;
+            break;
+        case Qt::Key_Right:
+            if (plain && entry_) move = MoveRight;
+            break;
+        case Qt::Key_F2:
+            // F2 in an entry turns it into an edit, so the arrows move the caret.
+            entry_ = false;
+            return true;
+        default:
+            break;
+    }
+    if (!move) return QTableView::eventFilter(watched, e);
+    CommitAndMove(editor, *move);
+    return true;
+}
+
+void CSegmentGrid::CommitAndMove(QWidget* editor, CursorAction move) {
+    refused_ = false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!refused_) MoveCurrent(move);
+}
+
+void CSegmentGrid::MoveCurrent(CursorAction move) {
+    const QModelIndex next = moveCursor(move, Qt::NoModifier);
+    if (!next.isValid()) return;
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    scrollTo(next);
 }
 
 void CSegmentGrid::contextMenuEvent(QContextMenuEvent* e) {

@@ -149,6 +149,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The keys of an open cell editor that commit it and move (see keyPressEvent).
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // No type-ahead search: in a calculator's grid a key is input, never a
     // jump to another row.
     void keyboardSearch(const QString&) override {}
@@ -157,6 +159,10 @@ protected:
 private:
     void BeginEdit();
     bool FinishEdit();
+    // Commits the open editor, closes it and moves the current cell one step;
+    // a refused text keeps the cell, so its message refers to the cell shown.
+    void CommitAndMove(QWidget* editor, CursorAction move);
+    void MoveCurrent(CursorAction move);
     // Runs `action` inside the edit bracket; true when a cell changed.
     bool Bracketed(const std::function<void()>& action);
     // Heights of the data rows, [0] being row 1.
@@ -175,6 +181,11 @@ private:
     QPersistentModelIndex clickedCell_;
     bool pressOnCurrent_ = false;
     bool editing_ = false;  // a cell edit opened by this grid is in progress
+    // The open edit began by typing (an entry, where Left and Right commit
+    // and move) rather than by F2, a click or a double click (an edit, where
+    // they move the caret).
+    bool entry_ = false;
+    bool refused_ = false;  // the last commit was refused by the model
     int minDataWidth_ = 60;
     int familyCode_ = 0;
 };

@@ -134,7 +134,7 @@ TEST(NetworkGraph, SupplyResultMarksTheRunThatSetsTheSourcePressure) {
     // Each segment shows its DN and flow.
     const GraphEdge& e = g.edges[static_cast<size_t>(g.EdgeOfRow(ResultOf(*result, "3", "4").row))];
     EXPECT_EQ(e.label, "DN" + std::string(ResultOf(*result, "3", "4").cells[col("管径")]) + " " +
-                           std::string(ResultOf(*result, "3", "4").cells[col("流量")]) + "l/s");  // the unit as the flow column names it
+                           std::string(ResultOf(*result, "3", "4").cells[col("流量")]) + " l/s");  // the unit as the flow column names it
 }
 
 TEST(NetworkGraph, SewageResultMarksTheLongestFlowPath) {
@@ -153,7 +153,7 @@ TEST(NetworkGraph, SewageResultMarksTheLongestFlowPath) {
     EXPECT_EQ(g.CriticalRows(), (std::vector<int>{5, 6, 7, 8, 2, 3}));
     EXPECT_TRUE(g.nodes[static_cast<size_t>(g.NodeIndex("A"))].critical);
     EXPECT_FALSE(g.nodes[static_cast<size_t>(g.NodeIndex("1"))].critical);
-    EXPECT_EQ(g.edges[static_cast<size_t>(g.EdgeOfRow(2))].label, "DN100 1.5l/s");
+    EXPECT_EQ(g.edges[static_cast<size_t>(g.EdgeOfRow(2))].label, "DN100 1.5 l/s");
 }
 
 TEST(NetworkLayout, PlacesEveryNodeAndEdgeAndSvgIsWellFormed) {
@@ -206,4 +206,44 @@ TEST(NetworkLayout, NetworksBeyondTheLimitAreRefusedWithAMessage) {
     EXPECT_EQ(error, kTooLargeToDrawMessage);
     EXPECT_FALSE(RenderNetworkGraph(g, "svg", svg, error));
     EXPECT_TRUE(svg.empty());
+}
+
+// A segment's label sits beside its line: moved up (or down, on the side it
+// is on) until its box keeps kLabelGap from the line.
+TEST(NetworkLayout, LabelsSitBesideTheirLineNotOnIt) {
+    const std::vector<LayoutPoint> line{{0, 100}, {66, 100}, {133, 100}, {200, 100}};
+    // 40 x 12 centred 2 above the line: its box reaches 6 + 3 (gap) below its
+    // centre, 7 past the line, so it moves up by 7 to y = 91.
+    LayoutPoint moved = LabelClearOfLine({100, 98}, {40, 12}, line);
+    EXPECT_DOUBLE_EQ(moved.x, 100);
+    EXPECT_DOUBLE_EQ(moved.y, 91);
+    // Below the line it moves down; clear of it, it stays.
+    EXPECT_DOUBLE_EQ(LabelClearOfLine({100, 104}, {40, 12}, line).y, 109);
+    EXPECT_DOUBLE_EQ(LabelClearOfLine({100, 80}, {40, 12}, line).y, 80);
+    // Beyond the line's ends nothing is in the way.
+    EXPECT_DOUBLE_EQ(LabelClearOfLine({300, 100}, {40, 12}, line).y, 100);
+
+    // Laid out by dot: no edge's label box comes nearer its curve than the gap.
+    NetworkGraph g = BuildNetworkGraph(Rows(kTangled));
+    for (auto& e : g.edges) e.label = "DN100 14.74 l/s";
+    NetworkLayout layout;
+    std::string error;
+    ASSERT_TRUE(LayoutNetworkGraph(g, layout, error)) << error;
+    for (size_t i = 0; i < layout.edges.size(); ++i) {
+        const EdgePlace& e = layout.edges[i];
+        ASSERT_TRUE(e.hasLabel) << i;
+        EXPECT_GT(e.labelSize.x, 0);
+        const double halfWidth = e.labelSize.x / 2 + kLabelGap - 0.01, halfHeight = e.labelSize.y / 2 + kLabelGap - 0.01;
+        for (size_t k = 1; k + 2 < e.curve.size(); k += 3)
+            for (int step = 0; step <= 8; ++step) {
+                const double t = step / 8.0, u = 1 - t;
+                const LayoutPoint& p0 = e.curve[k - 1];
+                const double x = u * u * u * p0.x + 3 * u * u * t * e.curve[k].x + 3 * u * t * t * e.curve[k + 1].x +
+                                 t * t * t * e.curve[k + 2].x;
+                const double y = u * u * u * p0.y + 3 * u * u * t * e.curve[k].y + 3 * u * t * t * e.curve[k + 1].y +
+                                 t * t * t * e.curve[k + 2].y;
+                EXPECT_FALSE(std::abs(x - e.label.x) < halfWidth && std::abs(y - e.label.y) < halfHeight)
+                    << "edge " << i << " label at " << e.label.x << "," << e.label.y << " over its line at " << x << "," << y;
+            }
+    }
 }

@@ -32,7 +32,7 @@ struct Document {
 
 void Load(Document& doc, const std::vector<ExportSystem>& systems, const PageSettings& page = {}) {
     std::string bytes, error;
-    ASSERT_TRUE(DocxBytes(systems, page, bytes, error)) << error;
+    ASSERT_TRUE(DocxBytes(systems, page, PageDecor{}, bytes, error)) << error;
     doc.parts = vexal::test::ReadZip(bytes);
     ASSERT_TRUE(doc.parts.count("word/document.xml"));
     // Whitespace-only texts (the gaps between items) are kept.
@@ -81,7 +81,7 @@ TEST(DocxWriter, ThreeSystemsGiveThreeHeadingsAndTablesInOrder) {
                   s.TableRows());
         ++at;
         ASSERT_STREQ(blocks[at].name(), "w:p");
-        EXPECT_FALSE(blocks[at].first_child()) << "an empty paragraph after each table";
+        EXPECT_FALSE(blocks[at].child("w:r")) << "an empty paragraph after each table";
         ++at;
     }
     EXPECT_EQ(at + 1, blocks.size());
@@ -159,12 +159,14 @@ TEST(DocxWriter, FontAndPageFromTheSettings) {
     page.bottomMargin = 3.0;  // 1700.79 -> 1701
     Document doc;
     Load(doc, ThreeResults(), page);
-    pugi::xml_node mar = doc.body.child("w:sectPr").child("w:pgMar");
+    // The first section: the portrait pages of the narrow tables.
+    pugi::xml_node section = doc.xml.select_node("//w:sectPr").node();
+    pugi::xml_node mar = section.child("w:pgMar");
     EXPECT_EQ(Attr(mar, "w:left"), "1440");
     EXPECT_EQ(Attr(mar, "w:right"), "720");
     EXPECT_EQ(Attr(mar, "w:top"), "1134");
     EXPECT_EQ(Attr(mar, "w:bottom"), "1701");
-    pugi::xml_node size = doc.body.child("w:sectPr").child("w:pgSz");
+    pugi::xml_node size = section.child("w:pgSz");
     EXPECT_EQ(Attr(size, "w:w"), "11906");
     EXPECT_EQ(Attr(size, "w:h"), "16838");
     // The first table fills the text width, 11906 - 1440 - 720 twips, shared
@@ -229,22 +231,22 @@ TEST_F(DocxFiles, WrittenWholeOrNotAtAll) {
     const auto systems = ThreeResults();
     std::string error;
     const fs::path target = dir_ / "out.docx";
-    ASSERT_TRUE(WriteDocxFile(target.string(), systems, PageSettings{}, error)) << error;
+    ASSERT_TRUE(WriteDocxFile(target.string(), systems, PageSettings{}, PageDecor{}, error)) << error;
     std::string bytes;
-    ASSERT_TRUE(DocxBytes(systems, PageSettings{}, bytes, error));
+    ASSERT_TRUE(DocxBytes(systems, PageSettings{}, PageDecor{}, bytes, error));
     EXPECT_EQ(vexal::test::ReadZip(Slurp(target)).at("word/document.xml"),
               vexal::test::ReadZip(bytes).at("word/document.xml"));
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.docx"}) << "no temporary file stays";
 
-    EXPECT_FALSE(WriteDocxFile((dir_ / "no-such-folder" / "x.docx").string(), systems, PageSettings{}, error));
+    EXPECT_FALSE(WriteDocxFile((dir_ / "no-such-folder" / "x.docx").string(), systems, PageSettings{}, PageDecor{}, error));
     EXPECT_EQ(error, "文件写入失败!文件夹不存在!");
-    EXPECT_FALSE(WriteDocxFile((target / "x.docx").string(), systems, PageSettings{}, error))
+    EXPECT_FALSE(WriteDocxFile((target / "x.docx").string(), systems, PageSettings{}, PageDecor{}, error))
         << "a file stands where the folder should be";
 
     // A read-only file is not replaced, even where the folder allows it.
     const std::string old = Slurp(target);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_FALSE(WriteDocxFile(target.string(), {}, PageSettings{}, error));
+    EXPECT_FALSE(WriteDocxFile(target.string(), {}, PageSettings{}, PageDecor{}, error));
     EXPECT_EQ(error, "文件写入失败!文件是只读的!");
     EXPECT_EQ(Slurp(target), old);
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.docx"});
@@ -256,8 +258,112 @@ TEST_F(DocxFiles, AFolderThatCannotBeWrittenGetsTheMessageAndNoFile) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     std::string error;
-    EXPECT_FALSE(WriteDocxFile((folder / "x.docx").string(), ThreeResults(), PageSettings{}, error));
+    EXPECT_FALSE(WriteDocxFile((folder / "x.docx").string(), ThreeResults(), PageSettings{}, PageDecor{}, error));
     EXPECT_EQ(error, "文件写入失败!没有写入权限!");
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_TRUE(Entries(folder).empty());
+}
+
+namespace {
+
+// A one-row table of `columns` columns, each holding a level "45.30" under `caption`.
+ExportSystem LevelsTable(int columns, const char* caption) {
+    ExportSystem s;
+    s.grid.columnCount = columns + 1;
+    vexal::SegmentRow r;
+    r.row = 1;
+    for (int c = 1; c <= columns; ++c) {
+        s.grid.captions.push_back(caption);
+        r.cells.Set(static_cast<size_t>(c), "45.30");
+    }
+    s.grid.rows = {r};
+    s.grid.lastRow = 1;
+    return s;
+}
+
+}  // namespace
+
+// A row never splits across pages, a heading stays with its table, and a
+// table too wide for a portrait page at a readable size gets a landscape
+// section of its own, every column wide enough for its numbers on one line.
+TEST(DocxWriter, WideTablesTakeALandscapeSectionAndRowsStayWhole) {
+    ExportSystem narrow = MakeExportSystem(*ExportData(202, "污水", {ExportRow(1, {"A", "B", "1.5"})}));
+    ExportSystem wide = LevelsTable(20, "前地面\n标高(m)");
+    wide.heading = {{{"系统名称:", false}, {"雨水", true}}};
+    const PageSettings page;  // 3.2 cm (1814 twips) margins: 8278 twips portrait, 13210 landscape
+    // "45.30" at 9 pt: 5 x 90 twips x 1.15 + 2 x 28 + 30 = 603; twenty need
+    // 12060, more than a portrait page even at 7 pt (20 x 488), less than a
+    // landscape one. Their captions' "标高(m)" (7 x 90 x 1.15 + 86 = 810,
+    // 16200 in all) fit at none of 9 and 8 pt, so they wrap.
+    const TableLayout fit = LayOutWordTable(wide, page);
+    EXPECT_TRUE(fit.landscape);
+    EXPECT_EQ(fit.halfPoints, 18);
+    int total = 0;
+    for (int w : fit.widths) {
+        EXPECT_GE(w, 603);
+        total += w;
+    }
+    EXPECT_LE(total, 16838 - 2 * 1814);
+    EXPECT_FALSE(LayOutWordTable(narrow, page).landscape);
+
+    Document doc;
+    Load(doc, {narrow, wide, narrow}, page);
+    std::vector<pugi::xml_node> sections;
+    for (pugi::xpath_node n : doc.xml.select_nodes("//w:sectPr")) sections.push_back(n.node());
+    ASSERT_EQ(sections.size(), 3u) << "portrait, landscape, portrait";
+    const char* orient[] = {"", "landscape", ""};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Attr(sections[i].child("w:pgSz"), "w:orient"), orient[i]) << i;
+        EXPECT_EQ(Attr(sections[i].child("w:pgSz"), "w:w"), i == 1 ? "16838" : "11906") << i;
+        EXPECT_TRUE(sections[i].child("w:headerReference")) << i;
+        EXPECT_EQ(Attr(sections[i].child("w:footerReference"), "r:id"), i == 1 ? "rId4" : "rId3") << i;
+    }
+    EXPECT_STREQ(sections[2].parent().name(), "w:body");
+    for (pugi::xpath_node tr : doc.xml.select_nodes("//w:tr"))
+        EXPECT_TRUE(tr.node().child("w:trPr").child("w:cantSplit"));
+    for (pugi::xpath_node p : doc.xml.select_nodes("/w:document/w:body/w:p[w:r]"))
+        EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext")) << ParagraphText(p.node());
+}
+
+// A table too wide even for a landscape page at 9 pt is set smaller.
+TEST(DocxWriter, AVeryWideTableIsSetSmaller) {
+    ExportSystem s = LevelsTable(24, "x");
+    // 24 x 603 = 14472 is wider than a landscape page (13210); at 8 pt each
+    // needs 5 x 80 x 1.15 + 86 = 546, 13104 in all.
+    const TableLayout fit = LayOutWordTable(s, PageSettings{});
+    EXPECT_TRUE(fit.landscape);
+    EXPECT_EQ(fit.halfPoints, 16);
+    s = LevelsTable(29, "x");
+    // Twenty-nine: 17487 at 9 pt, 15834 at 8 pt, 29 x (5 x 70 x 1.15 + 86) =
+    // 14152 at 7 pt: nothing fits, so the smallest size shares out the width.
+    const TableLayout smaller = LayOutWordTable(s, PageSettings{});
+    EXPECT_TRUE(smaller.landscape);
+    EXPECT_EQ(smaller.halfPoints, kSmallestTableHalfPoints);
+    Document doc;
+    Load(doc, {s});
+    pugi::xml_node run = doc.xml.select_node("//w:tr[2]//w:r").node();
+    EXPECT_EQ(Attr(run.child("w:rPr").child("w:sz"), "w:val"), "14");
+}
+
+// The pages carry the print's header and footer: the project's name where
+// the page setup puts it, the page number fields and the date.
+TEST(DocxWriter, HeaderAndFooterAsThePrint) {
+    PageSettings page;  // header centred; footer page text centred, date right; "total-page"
+    const std::vector<PackagePart> parts = DocxParts(ThreeResults(), page, PageDecor{"办公楼", "2026-12-13"});
+    std::map<std::string, std::string> byName;
+    for (const PackagePart& p : parts) byName[p.name] = p.content;
+    pugi::xml_document header, footer, types, rels;
+    ASSERT_TRUE(header.load_string(byName["word/header1.xml"].c_str()));
+    EXPECT_EQ(Attr(header.select_node("//w:jc").node(), "w:val"), "center");
+    EXPECT_EQ(ParagraphText(header.select_node("//w:p").node()), "办公楼");
+    ASSERT_TRUE(footer.load_string(byName["word/footer1.xml"].c_str()));
+    std::vector<std::string> fields;
+    for (pugi::xpath_node f : footer.select_nodes("//w:fldSimple")) fields.push_back(Attr(f.node(), "w:instr"));
+    EXPECT_EQ(fields, (std::vector<std::string>{"NUMPAGES", "PAGE"}));
+    EXPECT_EQ(ParagraphText(footer.select_node("//w:p").node()), "-2026-12-13");
+    EXPECT_EQ(footer.select_nodes("//w:tab").size(), 2u + 2u) << "two stops, two tabs to the right one";
+    ASSERT_TRUE(types.load_string(byName["[Content_Types].xml"].c_str()));
+    EXPECT_TRUE(types.select_node("//Override[@PartName='/word/footer2.xml']"));
+    ASSERT_TRUE(rels.load_string(byName["word/_rels/document.xml.rels"].c_str()));
+    EXPECT_EQ(Attr(rels.select_node("//Relationship[@Id='rId2']").node(), "Target"), "header1.xml");
 }

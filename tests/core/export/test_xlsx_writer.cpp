@@ -59,7 +59,7 @@ TEST_F(XlsxFiles, OneSheetPerSystemWithNumbersAsNumbers) {
     systems.push_back(MakeExportSystem(*ExportData(202, "污水-一号楼", {})));
     std::string error;
     const fs::path target = dir_ / "out.xlsx";
-    ASSERT_TRUE(WriteXlsxFile(target.string(), systems, error)) << error;
+    ASSERT_TRUE(WriteXlsxFile(target.string(), systems, PageSettings{}, PageDecor{}, error)) << error;
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.xlsx"});
     auto parts = vexal::test::ReadZip(Slurp(target));
     pugi::xml_document book;
@@ -91,20 +91,83 @@ TEST_F(XlsxFiles, OneSheetPerSystemWithNumbersAsNumbers) {
 TEST_F(XlsxFiles, AFailedWriteLeavesNothing) {
     std::vector<ExportSystem> systems{MakeExportSystem(*ExportData(142, "给水", {}))};
     std::string error;
-    EXPECT_FALSE(WriteXlsxFile((dir_ / "no-such-folder" / "x.xlsx").string(), systems, error));
+    EXPECT_FALSE(WriteXlsxFile((dir_ / "no-such-folder" / "x.xlsx").string(), systems, PageSettings{}, PageDecor{}, error));
     EXPECT_EQ(error, "文件写入失败!文件夹不存在!");
     const fs::path target = dir_ / "old.xlsx";
     std::ofstream(target) << "old";
     fs::permissions(target, fs::perms::owner_read);
-    EXPECT_FALSE(WriteXlsxFile(target.string(), systems, error));
+    EXPECT_FALSE(WriteXlsxFile(target.string(), systems, PageSettings{}, PageDecor{}, error));
     EXPECT_EQ(error, "文件写入失败!文件是只读的!");
     EXPECT_EQ(Slurp(target), "old");
     EXPECT_EQ(Entries(dir_), std::vector<std::string>{"old.xlsx"});
     if (::geteuid() != 0) {
         fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_FALSE(WriteXlsxFile((dir_ / "new.xlsx").string(), systems, error));
+        EXPECT_FALSE(WriteXlsxFile((dir_ / "new.xlsx").string(), systems, PageSettings{}, PageDecor{}, error));
         EXPECT_EQ(error, "文件写入失败!没有写入权限!");
         fs::permissions(dir_, fs::perms::owner_all);
         EXPECT_EQ(Entries(dir_), std::vector<std::string>{"old.xlsx"});
     }
+}
+
+// A sheet is set up to print as the report: A4 with the page setup's margins,
+// one page wide with the caption row repeated, landscape once a portrait page
+// would shrink it below 80 %, the report's header and footer.
+TEST(XlsxPrintSetup, LandscapeWhenAPortraitPageWouldShrinkTheTable) {
+    PageDecor decor{"办公楼&1", "2026-12-13"};
+    PageSettings page;  // 3.2 cm side margins: 14.6 cm of width
+    // A 12-character column prints (12 x 7 + 5) / 96 inch = 2.355 cm wide:
+    // 7 columns take 16.48 cm (88.6 %), 8 take 18.84 cm (77.5 %).
+    const SheetPrintSetup seven = SheetPrintSetupOf(7, page, decor);
+    EXPECT_FALSE(seven.landscape);
+    EXPECT_NEAR(seven.scaleNeeded, 14.6 / (7 * 89 / 96.0 * 2.54), 1e-9);
+    EXPECT_TRUE(SheetPrintSetupOf(8, page, decor).landscape);
+    EXPECT_TRUE(SheetPrintSetupOf(20, page, decor).landscape);
+    EXPECT_DOUBLE_EQ(SheetPrintSetupOf(3, page, decor).scaleNeeded, 1.0);
+    // Header centred (HF_HeaderIndex 1) with '&' doubled; footer "total-page"
+    // centred and the date right (HF_FooderIndex 4, HF_NumberIndex 1).
+    EXPECT_EQ(seven.header, "&C办公楼&&1");
+    EXPECT_EQ(seven.footer, "&C&N-&P&R2026-12-13");
+    page.headerCheck = 0;
+    page.numberIndex = 0;
+    page.fooderIndex = 0;
+    const SheetPrintSetup plain = SheetPrintSetupOf(7, page, decor);
+    EXPECT_EQ(plain.header, "");
+    EXPECT_EQ(plain.footer, "&C&P");
+}
+
+TEST_F(XlsxFiles, EverySheetCarriesItsPageSetup) {
+    std::vector<ExportSystem> systems;
+    systems.push_back(MakeExportSystem(*ExportData(142, "给水", {ExportRow(1, {"1", "2", "0.0500"})})));
+    systems.push_back(MakeExportSystem(*ExportData(1002, "雨水", {ExportRow(1, {"Y1", "Y2", "40.0"})})));
+    ASSERT_LT(systems[0].TableColumns(), 30);
+    std::string error;
+    const fs::path target = dir_ / "print.xlsx";
+    ASSERT_TRUE(WriteXlsxFile(target.string(), systems, PageSettings{}, PageDecor{"P", "2026-12-13"}, error)) << error;
+    auto parts = vexal::test::ReadZip(Slurp(target));
+    for (int i = 0; i < 2; ++i) {
+        pugi::xml_document sheet;
+        ASSERT_TRUE(sheet.load_string(parts["xl/worksheets/sheet" + std::to_string(i + 1) + ".xml"].c_str()));
+        pugi::xml_node ws = sheet.child("worksheet");
+        const bool wide = SheetPrintSetupOf(systems[static_cast<size_t>(i)].TableColumns(), PageSettings{}, {}).landscape;
+        pugi::xml_node setup = ws.child("pageSetup");
+        EXPECT_STREQ(setup.attribute("paperSize").value(), "9") << i;
+        EXPECT_STREQ(setup.attribute("orientation").value(), wide ? "landscape" : "portrait") << i;
+        EXPECT_STREQ(setup.attribute("fitToWidth").value(), "") << "1 is the default" << i;
+        EXPECT_STREQ(setup.attribute("fitToHeight").value(), "0") << i;
+        EXPECT_STREQ(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value(), "1") << i;
+        EXPECT_NEAR(ws.child("pageMargins").attribute("left").as_double(), 3.2 / 2.54, 1e-6) << i;
+        EXPECT_STREQ(ws.child("headerFooter").child("oddHeader").text().get(), "&CP") << i;
+        EXPECT_STREQ(ws.child("headerFooter").child("oddFooter").text().get(), "&C&N-&P&R2026-12-13") << i;
+    }
+    EXPECT_TRUE(SheetPrintSetupOf(systems[1].TableColumns(), PageSettings{}, {}).landscape)
+        << "the storm table is the wide one";
+    // The caption row, below the heading and an empty row, repeats on each page.
+    pugi::xml_document book;
+    ASSERT_TRUE(book.load_string(parts["xl/workbook.xml"].c_str()));
+    std::vector<std::string> titles;
+    for (pugi::xml_node n : book.child("workbook").child("definedNames").children("definedName"))
+        if (std::string(n.attribute("name").value()) == "_xlnm.Print_Titles") titles.push_back(n.text().get());
+    const std::string row = std::to_string(systems[0].heading.size() + 2);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "'给水'!$" + row + ":$" + row);
 }
