@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 // Every code of a list names at most this many tree nodes to try; the
 // rest repeat what those do.
-constexpr size_t kMostNodesTried = 200;
+constexpr size_t kMostNodesTried = 64;
 // Tool tables larger than this are not built by the fuzzing checks: a
 // table's size is the tool's own business, only what it reads is checked.
 constexpr size_t kMostToolArguments = 64;

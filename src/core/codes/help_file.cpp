@@ -105,7 +105,10 @@ HelpAddress ParseHelpAddress(std::string_view address) {
     if (StartsWithNoCase(rest, kHelpStorePrefix)) {
         rest.remove_prefix(std::string_view(kHelpStorePrefix).size());
         a.inHelpFile = true;
-        const size_t sep = rest.find("::");
+        // Addresses are made as FILE + "::/" + PAGE, so a file name ending in
+        // ":" is still told apart from its page.
+        size_t sep = rest.find("::/");
+        if (sep == std::string_view::npos) sep = rest.find("::");
         a.file = ForwardSlashes(rest.substr(0, sep));
         a.page = sep == std::string_view::npos ? std::string() : FoldedPath("/" + ForwardSlashes(rest.substr(sep + 2)));
         return a;
