@@ -12,19 +12,6 @@ namespace vexal {
 
 namespace {
 
-class FileCloser {
-public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    ~FileCloser() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-private:
-    int fd_;
-};
-
 // Parts of a "/"-separated path, empty ones and "." left out.
 std::vector<std::string_view> Parts(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -40,6 +27,10 @@ std::vector<std::string_view> Parts(std::string_view path) {
 }
 
 }  // namespace
+
+FileCloser::~FileCloser() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, uint64_t limit) {
     bytes.clear();

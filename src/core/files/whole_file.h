@@ -10,6 +10,18 @@
 
 namespace vexal {
 
+// Closes a file descriptor when it goes out of scope (nothing for -1).
+class FileCloser {
+public:
+    explicit FileCloser(int fd) : fd_(fd) {}
+    ~FileCloser();
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+
+private:
+    int fd_;
+};
+
 // The most any reader takes in one piece; files claiming more are refused.
 inline constexpr uint64_t kLargestReadFile = uint64_t{256} << 20;
 
