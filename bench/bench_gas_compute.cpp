@@ -13,46 +13,11 @@
 
 namespace {
 
-constexpr int kRows = 2000;
-constexpr int kMain = 400;
-
-vexal::RowList CombRows(const char* area, const char* mainLength) {
-    vexal::RowList rows;
-    int row = 1;
-    // Branch runs bend once a segment and end in a side tee; the main line runs straight.
-    auto add = [&](const std::string& front, const std::string& back, const char* length, const char* nozzleArea,
-                   bool branch, bool sideTee) {
-        vexal::SegmentRow r;
-        r.row = row++;
-        r.cells.Set(1, front);
-        r.cells.Set(2, back);
-        r.cells.Set(3, length);
-        r.cells.Set(4, nozzleArea);
-        if (branch) r.cells.Set(5, "1");
-        if (sideTee) r.cells.Set(7, "1");
-        rows.push_back(std::move(r));
-    };
-    auto mainNode = [](int k) { return k == kMain ? std::string("S") : vexal::Format("M%d", k); };
-    add("M0", "M1", mainLength, area, false, false);
-    for (int k = 1; k < kMain; ++k) add(mainNode(k), mainNode(k + 1), mainLength, "", false, false);
-    // Each main node takes one branch, then a second, until the grid is full.
-    for (int b = 0; static_cast<int>(rows.size()) < kRows; ++b) {
-        const int k = 1 + b % (kMain - 1);
-        const int n = std::min(4, kRows - static_cast<int>(rows.size()));
-        for (int j = 0; j < n; ++j) {
-            const std::string front = vexal::Format("B%d_%d", b, j);
-            const std::string back = j + 1 == n ? mainNode(k) : vexal::Format("B%d_%d", b, j + 1);
-            add(front, back, "1.5", j == 0 ? area : "", true, j + 1 == n);
-        }
-    }
-    return rows;
-}
-
 void BM_HeptafluoropropaneComb2000(benchmark::State& state) {
     vexal::CFMManageData d;
     d.m_strRealDosage = "2000.00(kg)";
     d.m_strStoreNumber = "30(个)";
-    d.m_inputRows = CombRows("20", "0.2");
+    d.m_inputRows = vexal::test::GasCombRows("20", "0.2");
     vexal::bench::ComputeEachIteration(state, d);
 }
 BENCHMARK(BM_HeptafluoropropaneComb2000)->Unit(benchmark::kMillisecond);
@@ -61,9 +26,43 @@ void BM_CarbonDioxideComb2000(benchmark::State& state) {
     vexal::CCO2ManageData d;
     d.m_strRealDosage = "4600.00(kg)";
     d.m_strStoreNumber = "100(个)";
-    d.m_inputRows = CombRows("3", "0.5");
+    d.m_inputRows = vexal::test::GasCombRows("3", "0.5");
     vexal::bench::ComputeEachIteration(state, d);
 }
 BENCHMARK(BM_CarbonDioxideComb2000)->Unit(benchmark::kMillisecond);
+
+// A long trunk balanced against short branches: at every junction the trunk
+// side (a small nozzle at its far end) arrives lower than the one-segment
+// branch with its large nozzle, so the method raises the trunk below it.
+vexal::RowList TrunkRows(int rows) {
+    vexal::RowList list;
+    // The same 62.5 m of trunk at every size, so only the segment count grows.
+    const std::string length = vexal::Format("%0.3f", 125.0 / rows);
+    auto add = [&](const std::string& front, const std::string& back, const char* area) {
+        vexal::SegmentRow r;
+        r.row = static_cast<int>(list.size()) + 1;
+        r.cells.Set(1, front);
+        r.cells.Set(2, back);
+        r.cells.Set(3, length);
+        r.cells.Set(4, area);
+        list.push_back(std::move(r));
+    };
+    const int trunk = (rows + 1) / 2;
+    auto node = [trunk](int k) { return k == trunk ? std::string("S") : vexal::Format("T%d", k); };
+    add(node(0), node(1), "5");
+    for (int k = 1; k < trunk; ++k) add(node(k), node(k + 1), "");
+    for (int k = 1; k < trunk && static_cast<int>(list.size()) < rows; ++k) add(vexal::Format("B%d", k), node(k), "20");
+    return list;
+}
+
+void BM_HeptafluoropropaneTrunk(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    vexal::CFMManageData d;
+    d.m_strRealDosage = vexal::Format("%0.2f(kg)", rows * 1.0);
+    d.m_strStoreNumber = vexal::Format("%d(个)", rows / 60 + 2);
+    d.m_inputRows = TrunkRows(rows);
+    vexal::bench::ComputeEachIteration(state, d);
+}
+BENCHMARK(BM_HeptafluoropropaneTrunk)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

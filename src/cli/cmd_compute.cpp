@@ -57,12 +57,15 @@ int Compute(const std::vector<std::string>& args) {
     for (int id : ids) {
         project.SetCurrent(id);
         std::string name = project.Find(id)->Name();
-        if (project.Compute(replace, error)) {
+        const bool ok = project.Compute(replace, error);
+        // Sizing warnings do not stop a computation; they go with the messages,
+        // also when a later step fails.
+        const std::string warning = project.Find(id)->data->ComputeWarning();
+        if (ok) {
             std::cout << name << ": OK\n";
-            // Sizing warnings do not stop a computation; they go with the messages.
-            std::string warning = project.Find(id)->data->ComputeWarning();
             if (!warning.empty()) std::cerr << name << ": 警告: " << warning << "\n";
         } else {
+            if (!warning.empty()) std::cerr << name << ": 警告: " << warning << "\n";
             std::cout << name << ": " << error << "\n";
             allOk = false;
         }

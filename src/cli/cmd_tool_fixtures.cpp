@@ -150,6 +150,8 @@ int RunUnits(const std::vector<std::string>& args) {
     // What Enter does: the sum, then Uo.
     if (std::string error = ComputeFixtureUnits(s); !error.empty()) return Fail("units", error);
     ComputeUo(s);
+    // Fields that pass one by one may still give together a Uo above 100 %.
+    if (const double uo = CheckedNumber(s.uo); uo > kHighestUo) return Fail("units", UoTooHighMessage(uo));
     PrintValue("计算当量", s.calN);
     PrintValue("总计当量", s.allN);
     PrintValue("Uo 值", s.uo);
@@ -217,6 +219,7 @@ FieldCheck CheckFlowKey(ToolProfile& p, std::string_view key) {
         double v = 0;
         std::string error;
         if (!ReadToolNumber(label, p.Text(key), v, error)) return Outcome(error);
+        if (key == "Uo" && v > kHighestUo) return Outcome(UoTooHighMessage(v));
         return Outcome(v < 0 ? std::string(label) + "不能小于零!" : "");
     }
     return {};
@@ -233,12 +236,16 @@ int RunFlow(const std::vector<std::string>& args) {
     if (v.count("IUnit")) supplyTool["IUnit"] = v.at("IUnit");
     LoadSimpleFlowSettings(s, v, supplyTool);
     s.highlight = profile.Int("HighLight");
-    // A given Uo field recomputes Uo and αc, as leaving it does.
+    // A given Uo field recomputes Uo and αc, as leaving it does; fields that
+    // pass one by one may still give together a Uo the formula cannot take.
     for (const auto& [key, field] : {std::pair{"UoAllN", SimpleFlowField::UoAllN},
                                      {"UoDayUse", SimpleFlowField::UoDayUse},
                                      {"UoKH", SimpleFlowField::UoKH},
-                                     {"UoUseNumber", SimpleFlowField::UoUseNumber}})
-        if (v.count(key)) CheckSimpleFlowField(s, field);
+                                     {"UoUseNumber", SimpleFlowField::UoUseNumber}}) {
+        if (!v.count(key)) continue;
+        const std::string message = CheckSimpleFlowField(s, field);
+        if (!message.empty()) return Fail("flow", message);
+    }
     bool gridLines = false;
     for (const auto& [key, value] : v) gridLines = gridLines || GridLineOf(key) > 0;
     // "计  算": the design flow, then the table.

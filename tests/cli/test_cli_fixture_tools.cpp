@@ -99,12 +99,28 @@ TEST_F(CliFixtureTools, UnusableValuesAreRefusedWithTheFieldsMessages) {
         {{"flow", "Name=15"}, "Name: \"15\" 不是 0 到 14 之间的整数!"},
         {{"flow", "Name=9", "GridLine1=x,100,1,nan"}, "GridLine1: 第 1 行: 流量(L/s)= nan 不是有效数字!"},
         {{"flow", "Bogus=1"}, "未知的设置: Bogus"},
+        // Uo is a probability in per cent.
+        {{"flow", "Uo=30000"}, "Uo: 平均出流概率Uo = 30000.00 不能大于 100!"},
+        {{"flow", "UoDayUse=20000"}, "UoDayUse: 平均出流概率Uo = 157.01 不能大于 100!"},
+        {{"units", "DayUse=20000"}, "DayUse: 平均出流概率Uo = 157.01 不能大于 100!"},
     };
     for (const auto& [args, message] : cases) {
         RunResult r = Tool(args);
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_EQ(r.out, "") << args.back();
         EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliFixtureTools, UoFieldsThatPassAloneAreRefusedTogether) {
+    // 12000 L/人.d or Kh 3 alone keep Uo below 100 %; together
+    // 12000 × 3.5 × 3 × 100 / (6.45 × 17280) = 113.05 %.
+    for (const char* tool : {"flow", "units"}) {
+        const bool flow = std::string(tool) == "flow";
+        RunResult r = Tool({tool, flow ? "UoDayUse=12000" : "DayUse=12000", flow ? "UoKH=3" : "KH=3"});
+        EXPECT_NE(r.status, 0) << tool;
+        EXPECT_NE(r.err.find("平均出流概率Uo = 113.05 不能大于 100!"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
     }
 }
 

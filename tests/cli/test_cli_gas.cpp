@@ -64,4 +64,28 @@ TEST_F(CliGas, RefusedCylinderFillIsReported) {
               "缺孔口: 第 1 行: 作为系统起点，孔口面积不能为 0 (mm2) !\n");
 }
 
+TEST_F(CliGas, AWarningBeforeAFailureIsReportedWithIt) {
+    // Too much pipe volume (10 m of DN150) and a nozzle run needing more than
+    // the containers hold; and a file from before the altitude correction
+    // (−1000 m: 107.46 kg are needed, 100 kg kept), which check judges too.
+    fs::path json = dir_ / "gas.json";
+    std::ofstream(json, std::ios::binary) << R"J({"systems":[
+        {"code":701,"name":"大管","rows":[{"row":1,"cells":["1","2","10","1000","","","","0","20",""]},
+                                          {"row":2,"cells":["2","3","10","","","","","0","150",""]}]},
+        {"code":701,"name":"低处","params":{"ProtectCubage":"150.0(m3)","Height":"-1000(m)",
+                                            "DesignDosage":"95.10(kg)","RealDosage":"100.00(kg)"},
+         "rows":[{"row":1,"cells":["1","2","2","100","","","","0","25",""]}]}]})J";
+    fs::path vxl = dir_ / "gas.vxl";
+    ASSERT_EQ(Cli("make " + Quote(json.string()) + " " + Quote(vxl.string())).status, 0);
+    RunResult r = Cli("compute " + Quote(vxl.string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("大管: 末端压力 = "), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("大管: 警告: 管道容积 = "), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("低处: 错误: 实际用量= 100.00 (kg) 小于 设计用量= 107.46 (kg) "), std::string::npos)
+        << r.out;
+    RunResult c = Cli("check " + Quote(vxl.string()) + " --system 低处");
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NE(c.out.find("设计用量= 107.46 (kg)"), std::string::npos) << c.out;
+}
+
 }  // namespace

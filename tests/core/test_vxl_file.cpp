@@ -541,6 +541,22 @@ TEST_F(VxlFiles, ASymbolicLinkIsFollowedAndKept) {
     EXPECT_TRUE(fs::is_regular_file(dir_ / "projects" / "new.vxl"));
 }
 
+TEST_F(VxlFiles, ALinkLoopIsRefusedAndKept) {
+    auto systems = Sample();
+    fs::create_symlink("loop2.vxl", dir_ / "loop1.vxl");
+    fs::create_symlink("loop1.vxl", dir_ / "loop2.vxl");
+    std::string error;
+    bool readOnly = true;
+    EXPECT_FALSE(SaveVxlFile((dir_ / "loop1.vxl").string(), View(systems), error, &readOnly));
+    EXPECT_EQ(error, "文件写入失败!符号链接构成循环!");
+    EXPECT_FALSE(readOnly);
+    // Both links stay links and nothing else is left in the folder.
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop1.vxl"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop2.vxl"));
+    EXPECT_EQ(fs::read_symlink(dir_ / "loop1.vxl"), fs::path("loop2.vxl"));
+    EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"loop1.vxl", "loop2.vxl"}));
+}
+
 TEST_F(VxlFiles, ASaveRemovesTemporariesLeftByAnEarlierOne) {
     const std::string path = (dir_ / "a.vxl").string();
     for (const char* name : {".a.vxl.vexal-tmp-Ab12Cd", ".a.vxl.vexal-tmp-zzzzzz", ".b.vxl.vexal-tmp-Ab12Cd",

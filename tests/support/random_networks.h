@@ -31,6 +31,10 @@ struct TreeShape {
     int maxRun = 6;         // segments per run, 1..maxRun
     bool rowGaps = true;    // blank grid rows now and then
     int firstRow = 1;
+    // Runs never join the far-end segment of another run (gas nozzles take
+    // no inflow); every run but a last single one is then two segments or more,
+    // so a segment that can take a branch is always left.
+    bool nozzleEnds = false;
 };
 
 // The rows of a random tree of `shape.segments` segments. Node names are
@@ -55,6 +59,7 @@ inline RowList RandomTreeRows(uint32_t seed, const TreeShape& shape, const CellF
     while (static_cast<int>(rows.size()) < shape.segments) {
         int left = shape.segments - static_cast<int>(rows.size());
         int run = 1 + std::uniform_int_distribution<int>(0, std::min(left, shape.maxRun) - 1)(rng);
+        if (shape.nozzleEnds) run = std::max(run, std::min(left, 2));
         std::string junction;
         if (!rows.empty()) {
             // Prefer recent segments now and then so deep trees appear too.
@@ -75,7 +80,7 @@ inline RowList RandomTreeRows(uint32_t seed, const TreeShape& shape, const CellF
             fill(rng, k == 0, r);
             fronts.push_back(from);
             branches.push_back(0);
-            open.push_back(fronts.size() - 1);
+            if (!(shape.nozzleEnds && k == 0)) open.push_back(fronts.size() - 1);
             rows.push_back(std::move(r));
             from = to;
         }
@@ -122,6 +127,52 @@ inline void OutdoorStormCells(Rng& rng, bool, SegmentRow& r) {
     r.cells.Set(4, OneDecimal(rng, 90, 110));
     r.cells.Set(5, OneDecimal(rng, 200, 2000));
     if (Chance(rng, 20)) r.cells.Set(6, OneDecimal(rng, 3, 9));
+}
+
+// Gas rows (both agents): 1 to 4 m of pipe, a nozzle of `low`..`high` mm² at
+// the far end of each run, now and then an elbow or a rise of half a metre.
+inline CellFiller GasCells(int low, int high) {
+    return [low, high](Rng& rng, bool end, SegmentRow& r) {
+        r.cells.Set(3, OneDecimal(rng, 10, 40));
+        if (end) r.cells.Set(4, Format("%d", std::uniform_int_distribution<int>(low, high)(rng)));
+        if (Chance(rng, 30)) r.cells.Set(5, "1");
+        if (Chance(rng, 10)) r.cells.Set(10, Chance(rng, 50) ? "0.5" : "-0.5");
+    };
+}
+
+// The largest gas grid (2,000 segments): a 400-segment main line whose every
+// node takes a branch run of four segments, a nozzle at the far end of each
+// run. Branch runs bend once a segment and end in a side tee; the main line
+// runs straight.
+inline RowList GasCombRows(const char* area, const char* mainLength, int rows = 2000, int mainSegments = 400) {
+    RowList list;
+    int row = 1;
+    auto add = [&](const std::string& front, const std::string& back, const char* length, const char* nozzleArea,
+                   bool branch, bool sideTee) {
+        SegmentRow r;
+        r.row = row++;
+        r.cells.Set(1, front);
+        r.cells.Set(2, back);
+        r.cells.Set(3, length);
+        r.cells.Set(4, nozzleArea);
+        if (branch) r.cells.Set(5, "1");
+        if (sideTee) r.cells.Set(7, "1");
+        list.push_back(std::move(r));
+    };
+    auto mainNode = [mainSegments](int k) { return k == mainSegments ? std::string("S") : Format("M%d", k); };
+    add("M0", "M1", mainLength, area, false, false);
+    for (int k = 1; k < mainSegments; ++k) add(mainNode(k), mainNode(k + 1), mainLength, "", false, false);
+    // Each main node takes one branch, then a second, until the grid is full.
+    for (int b = 0; static_cast<int>(list.size()) < rows; ++b) {
+        const int k = 1 + b % (mainSegments - 1);
+        const int n = std::min(4, rows - static_cast<int>(list.size()));
+        for (int j = 0; j < n; ++j) {
+            const std::string front = Format("B%d_%d", b, j);
+            const std::string back = j + 1 == n ? mainNode(k) : Format("B%d_%d", b, j + 1);
+            add(front, back, "1.5", j == 0 ? area : "", true, j + 1 == n);
+        }
+    }
+    return list;
 }
 
 }  // namespace vexal::test

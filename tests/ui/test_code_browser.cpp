@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(f.TopPane().EmptyForm().Address(), before);
     }
 
-    void AMissingListLeavesTheTreeEmpty() {
+    void AMissingListLeavesTheRootAlone() {
         RecordingPrompts prompts;
         QTemporaryDir dir;
         CMainFrame f;
@@ -190,7 +190,10 @@ private slots:
         QVERIFY(f.LoadCodeList({kSampleGb}, &error));
         QVERIFY(!f.LoadCodeList({dir.filePath(QStringLiteral("GB/")).toStdString()}, &error));
         QCOMPARE(error, QStringLiteral("Open VXGB.ini error"));
-        QCOMPARE(f.TreePane().CodeTree().topLevelItemCount(), 0);
+        QTreeWidget& tree = f.TreePane().CodeTree();
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("国家规范"));
+        QCOMPARE(tree.topLevelItem(0)->childCount(), 0);
     }
 
     void TheStartPageRendersWithItsPicture() {

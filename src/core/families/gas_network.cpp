@@ -40,6 +40,14 @@ bool ReadGasPipe(const SegmentRow& row, const std::string& material, const CPipe
     return error.empty();
 }
 
+std::vector<GasSize> GasSizes(const CPipeCatalogue& catalogue, double (*constantOf)(double d)) {
+    std::vector<GasSize> sizes;
+    int dn = 0;
+    double d = 0;
+    for (int k = 0; catalogue.SizeAt(k, dn, d); ++k) sizes.push_back({dn, d, constantOf(d)});
+    return sizes;
+}
+
 double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe& pipe) {
     if (dn == 65) dn = 70;
     for (const GasFittings& f : table) {
@@ -47,23 +55,6 @@ double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe&
         return f.teeSide * pipe.teeSide + f.teeThrough * pipe.teeThrough + f.elbow * pipe.elbows;
     }
     return 0;
-}
-
-bool Interpolate(std::span<const double> xs, std::span<const double> ys, double x, double& y) {
-    const size_t n = xs.size();
-    if (n < 2 || !(x >= xs.front() && x <= xs.back())) return false;
-    if (x == xs.back()) {
-        // The closed end gives its own value, not one rounded towards it.
-        y = ys.back();
-        return true;
-    }
-    for (size_t k = 0; k + 1 < n; ++k) {
-        if (x < xs[k + 1] || k + 2 == n) {
-            y = ys[k] + (ys[k + 1] - ys[k]) * (x - xs[k]) / (xs[k + 1] - xs[k]);
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string NotSettledMessage(const std::string& systemName) {

@@ -4,6 +4,7 @@
 // table interpolation their property tables use.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "network/segment_network.h"
 #include "project/segment_row.h"
@@ -44,6 +45,17 @@ struct GasRowKind {
     }
 };
 
+// A size of the selected material with what the gas methods compute from its
+// calc inner diameter alone (a power of d), worked out once per network
+// rather than at every pass.
+struct GasSize {
+    int dn;
+    double d;         // calc inner diameter, mm
+    double constant;  // the family's function of d
+};
+// The selected material's sizes in catalogue order.
+std::vector<GasSize> GasSizes(const CPipeCatalogue& catalogue, double (*constantOf)(double d));
+
 // Equivalent lengths (m) of one fitting of each kind for a size.
 struct GasFittings {
     int dn;
@@ -55,10 +67,56 @@ struct GasFittings {
 // a row; a size the table lacks counts no length).
 double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe& pipe);
 
+// Where x lies among the ascending points xs: false outside [xs.front(),
+// xs.back()] (these tables are measured data, never extrapolated); `k` is the
+// interval [xs[k], xs[k+1]) holding x, or xs.size() − 1 for x at the closed
+// last point. The gas calculators look up millions of times a compute, so
+// the interval is found by bisection and the search is inlined.
+inline bool FindInterval(std::span<const double> xs, double x, size_t& k) {
+    const size_t n = xs.size();
+    if (n < 2 || !(x >= xs.front() && x <= xs.back())) return false;
+    if (x == xs.back()) {
+        k = n - 1;
+        return true;
+    }
+    size_t low = 0, high = n - 1;  // xs[low] <= x < xs[high]
+    while (high - low > 1) {
+        const size_t mid = (low + high) / 2;
+        if (x < xs[mid])
+            high = mid;
+        else
+            low = mid;
+    }
+    k = low;
+    return true;
+}
+
+// y at interval `k` of FindInterval; the closed end gives its own value, not
+// one rounded towards it.
+inline double InterpolateAt(std::span<const double> xs, std::span<const double> ys, size_t k, double x) {
+    if (k + 1 == xs.size()) return ys[k];
+    return ys[k] + (ys[k + 1] - ys[k]) * (x - xs[k]) / (xs[k + 1] - xs[k]);
+}
+
 // Linear interpolation of y over the ascending points xs; intervals are closed
 // below and the last one is closed at both ends. False outside [xs.front(),
-// xs.back()]: these tables are measured data, never extrapolated.
-bool Interpolate(std::span<const double> xs, std::span<const double> ys, double x, double& y);
+// xs.back()].
+inline bool Interpolate(std::span<const double> xs, std::span<const double> ys, double x, double& y) {
+    size_t k = 0;
+    if (!FindInterval(xs, x, k)) return false;
+    y = InterpolateAt(xs, ys, k, x);
+    return true;
+}
+
+// Two columns over the same points, found once.
+inline bool Interpolate(std::span<const double> xs, std::span<const double> ys, std::span<const double> zs,
+                        double x, double& y, double& z) {
+    size_t k = 0;
+    if (!FindInterval(xs, x, k)) return false;
+    y = InterpolateAt(xs, ys, k, x);
+    z = InterpolateAt(xs, zs, k, x);
+    return true;
+}
 
 // A nozzle ends a run; a run that joins the first segment of another run
 // would bring flow into a nozzle, which the gas methods do not model.

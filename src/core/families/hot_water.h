@@ -50,16 +50,17 @@ struct HeatLossColumns {
 
     bool Check(int row, const HeatLossValues& v, std::string& error) const {
         if (!form.heatLoss) return true;
-        // The temperature drop is shared out by (1 − η): η of 1 or more
-        // would leave a run nothing to share or reverse the drop.
-        if (v.eta < 0 || v.eta >= 1) {
-            error = Format("第 %d 行: 保温系数 = %0.2f 应大于等于零且小于 1!", row, v.eta);
+        // The temperature drop is shared out by (1 − η): η above 1 would
+        // reverse it. A row of η 1 loses nothing; the system is refused only
+        // when no row loses anything (see HeatLossPass).
+        if (v.eta < 0 || v.eta > 1) {
+            error = Format("第 %d 行: 保温系数 = %0.2f 应大于等于零且不大于 1!", row, v.eta);
             return false;
         }
-        // Air as warm as the water would make losses zero or negative and
-        // the circulation flow meaningless.
-        if (v.tk >= form.tMin) {
-            error = Format("第 %d 行: 环境温度 = %0.1f℃ 应低于最低水温 %0.1f℃!", row, v.tk, form.tMin);
+        // Air warmer than the coolest water would make losses negative;
+        // air as warm as it still loses heat from everything warmer.
+        if (v.tk > form.tMin) {
+            error = Format("第 %d 行: 环境温度 = %0.1f℃ 不应高于最低水温 %0.1f℃!", row, v.tk, form.tMin);
             return false;
         }
         return true;
@@ -82,6 +83,14 @@ bool HeatLossPass(Network& net, const SegmentRuns& runs, double tMax, double tMi
             return false;
         }
     }
+    // With every row fully insulated (η 1, M 0) there is no loss to share
+    // and no circulation flow to carry it.
+    bool anyLoss = false;
+    for (const auto& s : nodes) anyLoss = anyLoss || s.v.eta < 1;
+    if (!anyLoss) {
+        error = "保温系数全部为 1 时管网没有热损失, 不能计算温降和循环流量!";
+        return false;
+    }
     std::vector<int> joinedTo(nodes.size(), kNoSegment);
     for (size_t x = 0; x < nodes.size(); ++x) {
         if (nodes[x].branch1 != kNoSegment) joinedTo[static_cast<size_t>(nodes[x].branch1)] = static_cast<int>(x);
@@ -103,7 +112,8 @@ bool HeatLossPass(Network& net, const SegmentRuns& runs, double tMax, double tMi
         for (auto it = run.rbegin(); it != run.rend(); ++it) {
             auto& v = nodes[static_cast<size_t>(*it)].v;
             v.tBack = t;
-            v.tFront = v.tBack - (tStart - tMin) * v.m / sumM;
+            // A run of fully insulated rows (ΣM 0) keeps its temperature.
+            v.tFront = sumM > 0 ? v.tBack - (tStart - tMin) * v.m / sumM : v.tBack;
             v.tm = (v.tFront + v.tBack) / 2;
             v.dt = v.tm - v.tk;
             v.perMetre = (v.tm - tMin) * (v.outer / 1000) * kHeatLossFactor;
@@ -133,7 +143,8 @@ bool HeatLossPass(Network& net, const SegmentRuns& runs, double tMax, double tMi
         for (auto it = run.rbegin(); it != run.rend(); ++it) {
             auto& node = nodes[static_cast<size_t>(*it)];
             auto& v = node.v;
-            v.checkFront = v.checkBack - v.w / (v.qx * kWaterSpecificHeat);
+            // A row that loses nothing (η 1) may carry no circulation flow.
+            v.checkFront = v.w == 0 ? v.checkBack : v.checkBack - v.w / (v.qx * kWaterSpecificHeat);
             int in[3];
             int count;
             net.Incoming(node, in, count);
@@ -141,7 +152,8 @@ bool HeatLossPass(Network& net, const SegmentRuns& runs, double tMax, double tMi
             for (int k = 0; k < count; ++k) served += nodes[static_cast<size_t>(in[k])].v.sumW;
             for (int k = 0; k < count; ++k) {
                 auto& next = nodes[static_cast<size_t>(in[k])].v;
-                next.qx = count == 1 ? v.qx : v.qx * next.sumW / served;
+                // Branches that lose nothing share the flow evenly.
+                next.qx = count == 1 ? v.qx : served > 0 ? v.qx * next.sumW / served : v.qx / count;
                 next.checkBack = v.checkFront;
             }
         }

@@ -330,6 +330,8 @@ std::string ReasonOf(int err) {
             return "文件过大";
         case EIO:
             return "磁盘读写错误";
+        case ELOOP:
+            return "符号链接构成循环";
         default:
             return Format("系统错误代码 %d", err);
     }
@@ -403,7 +405,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     // even where the folder would allow it.
     struct stat st;
     mode_t mode = 0644;
-    if (stat(target.c_str(), &st) == 0) {
+    errno = 0;
+    const bool exists = stat(target.c_str(), &st) == 0;
+    // Only a file that is not there yet may be made: a link that never ends
+    // in a file (a loop) or a path that cannot be looked into is refused,
+    // rather than the link being replaced by a file.
+    if (!exists && errno != ENOENT) return fail(ReasonOf(errno));
+    if (exists) {
         if (S_ISDIR(st.st_mode)) return fail(ReasonOf(EISDIR));
         if (!S_ISREG(st.st_mode)) return fail("目标不是普通文件");
         if ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) {

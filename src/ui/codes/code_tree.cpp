@@ -93,11 +93,7 @@ bool CodeTreeController::Load(const std::vector<std::string>& folders, QString* 
         }
         items_[static_cast<int>(i)] = item;
     }
-    // With no list the tree stays empty, without even its root.
-    if (!ok) {
-        tree_.clear();
-        items_.clear();
-    }
+    // With no list the tree keeps its root "国家规范" alone, after the message.
     return ok;
 }
 

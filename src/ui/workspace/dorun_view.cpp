@@ -264,6 +264,11 @@ void CDorunView::OnCompute() {
     std::string error;
     const int id = project_.Compute(settings_.newOneCheck, error);
     if (!id) {
+        // A warning raised before the failure is shown first, as it arose.
+        if (const vexal::SystemNode* raw = project_.Find(source)) {
+            const std::string warning = raw->data->ComputeWarning();
+            if (!warning.empty()) Prompts().Warning(this, Q(vexal::kComputeWarningCaption), Q(warning));
+        }
         // The box names the first problem; "检查全部" lists them all.
         if (const vexal::SystemNode* raw = project_.Find(source);
             raw && vexal::Project::PlaceOf(raw->Code()) == vexal::Place::RawFolder) {

@@ -43,11 +43,15 @@ TEST(CO2FormTest, DesignQuantityStorageAndCylindersOfTheDefaults) {
     d.m_strDesignDosage = d.m_strRestoreDosage = d.m_strRealDosage = d.m_strStoreNumber = "";
     d.UpdateDesignQuantity();
     // 1.50 · (0.2 · 350 + 0.7 · 300) = 420; storage 1.08 · 420 = 453.6;
-    // cylinders ⌊420 / (0.67 · 70)⌋ + 1 = ⌊8.955⌋ + 1 = 9.
+    // cylinders for the quantity stored: ⌊453.6 / (0.67 · 70)⌋ + 1 = ⌊9.672⌋ + 1 = 10,
+    // which fill to 453.6 / 700 = 0.648 kg/L.
     EXPECT_EQ(d.m_strDesignDosage, "420.00(kg)");
     EXPECT_EQ(d.m_strRestoreDosage, "453.60(kg)");
     EXPECT_EQ(d.m_strRealDosage, "453.60(kg)");
-    EXPECT_EQ(d.m_strStoreNumber, "9(个)");
+    EXPECT_EQ(d.m_strStoreNumber, "10(个)");
+    auto s = System(kLine);
+    s->m_strStoreNumber = d.m_strStoreNumber;
+    EXPECT_EQ(RunCompute(*s), "");
 }
 
 TEST(CO2FormTest, TemperatureRule) {
@@ -64,7 +68,7 @@ TEST(CO2FormTest, TemperatureRule) {
     d.Form()->CheckEdit(d, "EnvTemp", "110");
     EXPECT_EQ(d.m_strDesignDosage, "436.80(kg)");
     EXPECT_EQ(d.m_strRestoreDosage, "471.74(kg)");
-    EXPECT_EQ(d.m_strStoreNumber, "10(个)");  // ⌊436.8 / 46.9⌋ + 1
+    EXPECT_EQ(d.m_strStoreNumber, "11(个)");  // ⌊471.744 / 46.9⌋ + 1
 }
 
 TEST(CO2FormTest, FieldChecksMessagesAndResets) {
@@ -204,6 +208,9 @@ TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     double q = 0;
     ASSERT_TRUE(co2::SpecificDischarge(1.41, q));
     EXPECT_NEAR(net.RootFlow(), q * 150, 1e-9);
+    // The printed specific discharge stays q(Pe) of the pressure pass, not
+    // q at the nudged assumed pressure the flow was taken at.
+    EXPECT_NEAR(net.Nodes()[0].v.q, 2.695845, 1e-5);
 }
 
 TEST(CO2ComputeTest, FillRatioOfTheCylinders) {

@@ -28,19 +28,21 @@ using testing::StartsWith;
 constexpr const char* kGas = "镀锌无缝钢管";
 
 // Columns from 1: 前编号 后编号 管长 孔口面积 弯头 三通直通 三通侧通 管件当量 管径 高度差.
-// Two nozzles meet at node 2; the branch nozzle at 4 stands 0.1525 m higher,
-// so at equal nozzle pressures it arrives 0.0144207·0.1525 = 0.0022 MPa low.
+// Two nozzles meet at node 2; the branch nozzle at 4 stands 0.1525 m lower,
+// so at equal nozzle pressures it arrives 1407·9.81·10⁻⁶·0.1525 = 0.0021049 MPa low.
 const std::vector<R> kJunction{
     {1, {"1", "2", "2", "100", "", "", "", "0", "25", ""}},
     {2, {"2", "3", "3", "", "", "", "", "0", "32", ""}},
-    {3, {"4", "2", "1.5", "100", "", "", "", "0", "25", "0.1525"}},
+    {3, {"4", "2", "1.5", "100", "", "", "", "0", "25", "-0.1525"}},
 };
 
 std::unique_ptr<CFMManageData> System(const std::vector<R>& rows) { return MakeSystemOf<CFMManageData>(rows, kGas); }
 
 TEST(FMFormTest, DesignQuantityOfTheDefaults) {
     // 300 / (0.1269 + 0.000513·20) · 8 / 92 = 2187.22 · 0.0869565 = 190.19 kg
-    EXPECT_NEAR(fm::DesignQuantity(300, 20, 8), 190.19, 0.005);
+    EXPECT_NEAR(fm::DesignQuantity(300, 20, 8, 1), 190.19, 0.005);
+    // The altitude factor multiplies it: 150 m³ at −1000 m, 1.13 · 95.0968 = 107.46 kg.
+    EXPECT_NEAR(fm::DesignQuantity(150, 20, 8, 1.13), 107.46, 0.005);
     CFMManageData d;
     d.m_strDesignDosage = "";
     d.UpdateDesignQuantity();
@@ -53,16 +55,17 @@ TEST(FMFormTest, AltitudeSetsTheCorrectionFactor) {
         const char* stored;
         const char* factor;
         bool accepted;
+        const char* quantity;  // K · 190.1936 kg
     };
     const Case cases[] = {
-        {"500", "500(m)", "0.943", true},      // 1 + (0.885 − 1)·0.5
-        {"1200", "1200(m)", "0.863", true},    // 0.885 + (0.83 − 0.885)·0.4
-        {"4500", "4500(m)", "0.565", true},    // the closed end of the table
-        {"4000", "4000(m)", "0.610", true},    // a lower bound belongs to its interval
-        {"-1000", "-1000(m)", "1.130", true},
-        {"-500", "-500(m)", "1.065", true},
-        {"5000", "0(m)", "1.000", false},
-        {"-1001", "0(m)", "1.000", false},
+        {"500", "500(m)", "0.943", true, "179.35(kg)"},     // 1 + (0.885 − 1)·0.5
+        {"1200", "1200(m)", "0.863", true, "164.14(kg)"},   // 0.885 + (0.83 − 0.885)·0.4
+        {"4500", "4500(m)", "0.565", true, "107.46(kg)"},   // the closed end of the table
+        {"4000", "4000(m)", "0.610", true, "116.02(kg)"},   // a lower bound belongs to its interval
+        {"-1000", "-1000(m)", "1.130", true, "214.92(kg)"},
+        {"-500", "-500(m)", "1.065", true, "202.56(kg)"},
+        {"5000", "0(m)", "1.000", false, "190.19(kg)"},
+        {"-1001", "0(m)", "1.000", false, "190.19(kg)"},
     };
     for (const Case& c : cases) {
         CFMManageData d;
@@ -74,8 +77,7 @@ TEST(FMFormTest, AltitudeSetsTheCorrectionFactor) {
         }
         EXPECT_EQ(d.m_strHeight, c.stored) << c.text;
         EXPECT_EQ(d.m_strAdjust, c.factor) << c.text;
-        // The factor is shown only; the design quantity does not use it.
-        EXPECT_EQ(d.m_strDesignDosage, "190.19(kg)") << c.text;
+        EXPECT_EQ(d.m_strDesignDosage, c.quantity) << c.text;
     }
 }
 
@@ -177,13 +179,14 @@ TEST(FMNetworkTest, OnePassBalancesTheJunctionByHand) {
     EXPECT_NEAR(main.v.flow, 1.05, 1e-12);
     EXPECT_NEAR(main.v.unitDrop, 0.00129792, 1e-8);
     EXPECT_NEAR(main.v.back, 0.5025958, 1e-7);
-    // The branch at 0.5 MPa reaches 0.5 + 1.5 · 0.00129792 − 0.0022 = 0.4997477, lower by
-    // 0.0028481; it is computed again at 0.501 (0.5007522, 0.0018437 low), 0.502 (0.5017566,
-    // 0.0008392 low) and 0.503 MPa, where q = 1.05 + 0.3 · 0.003 / 0.25 = 1.0536 and it
-    // reaches 0.5027611, within 0.0005 of the main side.
+    // The branch at 0.5 MPa reaches 0.5 + 1.5 · 0.00129792 − 0.0021049 = 0.4998420, lower by
+    // 0.0027538; it is computed again at 0.501 (ΔP/L ∝ Q²: 0.5008464, 0.0017494 low), 0.502
+    // (0.5018509, 0.0007449 low) and 0.503 MPa, where q = 1.05 + 0.3 · 0.003 / 0.25 = 1.0536,
+    // ΔP/L = 0.00129792 · (1.0536/1.05)² = 0.00130683 and it reaches
+    // 0.503 + 1.5 · 0.00130683 − 0.0021049 = 0.5028553, within 0.0005 of the main side.
     EXPECT_NEAR(branch.v.nozzleP, 0.503, 1e-12);
     EXPECT_NEAR(branch.v.flow, 1.0536, 1e-12);
-    EXPECT_NEAR(branch.v.back, 0.5027611, 1e-7);
+    EXPECT_NEAR(branch.v.back, 0.5028553, 1e-7);
     // The junction keeps the main side's pressure and carries both flows: 2.1036 kg/s in DN32
     // (d = 34 mm), ΔP/L = 0.00126842, 3 m: 0.5025958 + 0.0038053 = 0.5064011 MPa.
     EXPECT_NEAR(root.v.front, 0.5025958, 1e-7);
@@ -192,6 +195,23 @@ TEST(FMNetworkTest, OnePassBalancesTheJunctionByHand) {
     EXPECT_NEAR(net.EndPressure(), 0.5064011, 1e-7);
     // Volumes use the length without fittings: π/4 · 0.034² · 3 + 2 · π/4 · 0.026² · 1.75.
     EXPECT_NEAR(net.PipeVolume(), 0.785398163 * (0.034 * 0.034 * 3 + 0.026 * 0.026 * 3.5), 1e-12);
+}
+
+TEST(FMNetworkTest, AHigherNozzleNeedsMorePressureBelow) {
+    // One nozzle on 10 m of DN25, level and 5 m above the cylinders: the
+    // pressure needed below grows by the liquid's head, 1407 · 9.81 · 5 Pa.
+    std::string error;
+    double back[2] = {};
+    const char* heights[2] = {"", "5"};
+    for (int k = 0; k < 2; ++k) {
+        auto d = System({{1, {"1", "2", "10", "100", "", "", "", "0", "25", heights[k]}}});
+        ASSERT_TRUE(SharedCatalogue().SelectMaterial(kGas));
+        fm::Network net(SharedCatalogue(), 1, kGas);
+        ASSERT_TRUE(net.Build(d->m_inputRows, error)) << error;
+        ASSERT_TRUE(net.Pass(fm::kSizingStep, error)) << error;
+        back[k] = net.EndPressure();
+    }
+    EXPECT_NEAR(back[1] - back[0], 0.06901335, 1e-9);
 }
 
 TEST(FMNetworkTest, SizesFollowTheUnitDropAndFittingsTheSize) {
@@ -244,7 +264,7 @@ TEST(FMComputeTest, JunctionNetworkSettlesAtTheIntermediatePressure) {
     EXPECT_EQ(root.cells[5], "");
     EXPECT_EQ(root.cells[8], "32");
     EXPECT_EQ(root.cells[12], "");
-    EXPECT_EQ(ResultOf(*d, "4", "2").cells[12], "0.15");
+    EXPECT_EQ(ResultOf(*d, "4", "2").cells[12], "-0.15");
     EXPECT_NEAR(Cell(root, 3), Cell(nozzle, 3) + Cell(ResultOf(*d, "4", "2"), 3), 0.011);
     // Pressures carry on from segment to segment.
     EXPECT_NEAR(Cell(root, 13), Cell(nozzle, 14), 0.0011);
@@ -277,6 +297,35 @@ TEST(FMComputeTest, EndPressureAboveTheIntermediateFails) {
     EXPECT_THAT(error, HasSubstr(" (MPa) 大于 中期压力 = "));
     EXPECT_THAT(error, HasSubstr(" (MPa) !\n\n喷头起端压力将小于 0.5 (MPa)!"));
     EXPECT_TRUE(d->m_resultRows.empty());
+}
+
+TEST(FMComputeTest, AVolumeWarningStandsBesideAnEndPressureFailure) {
+    // The DN20 nozzle run needs more than the containers hold, and 10 m of
+    // DN150 below it holds more than 80 % of the gas volume.
+    auto d = System({{1, {"1", "2", "10", "1000", "", "", "", "0", "20", ""}},
+                     {2, {"2", "3", "10", "", "", "", "", "0", "150", ""}}});
+    EXPECT_THAT(RunCompute(*d), StartsWith("末端压力 = "));
+    EXPECT_THAT(d->ComputeWarning(), StartsWith("管道容积 = "));
+    EXPECT_THAT(d->ComputeWarning(), HasSubstr("% 不宜大于 80% !"));
+    EXPECT_TRUE(d->m_resultRows.empty());
+}
+
+TEST(FMComputeTest, TheDesignQuantityIsDerivedFromTheParameters) {
+    // A file written before the altitude correction: 150 m³, 8 %, 20 ℃ at
+    // −1000 m with the uncorrected 95.10 kg stored and 100 kg actual.
+    auto d = System({{1, {"1", "2", "2", "100", "", "", "", "0", "25", ""}}});
+    d->m_strProtectCubage = "150.0(m3)";
+    d->m_strHeight = "-1000(m)";
+    d->m_strAdjust = "1.000";
+    d->m_strDesignDosage = "95.10(kg)";
+    d->m_strRealDosage = "100.00(kg)";
+    EXPECT_EQ(RunCompute(*d), "错误: 实际用量= 100.00 (kg) 小于 设计用量= 107.46 (kg) ");
+    EXPECT_EQ(d->m_strDesignDosage, "95.10(kg)");  // a refused compute changes nothing
+    // Enough agent: the result's heading carries the corrected quantity.
+    d->m_strRealDosage = "200.00(kg)";
+    ASSERT_EQ(RunCompute(*d), "");
+    EXPECT_EQ(d->m_strDesignDosage, "107.46(kg)");
+    EXPECT_EQ(d->m_strAdjust, "1.130");
 }
 
 TEST(FMComputeTest, NozzlePressureBeyondTheTableIsRefused) {

@@ -14,14 +14,7 @@ namespace {
 
 using test::Rng;
 
-// A nozzle of `low`..`high` mm² at the far end of each run, pipes of 1 to 4 m.
-test::CellFiller GasCells(int low, int high) {
-    return [low, high](Rng& rng, bool end, SegmentRow& r) {
-        r.cells.Set(3, test::OneDecimal(rng, 10, 40));
-        if (end) r.cells.Set(4, Format("%d", std::uniform_int_distribution<int>(low, high)(rng)));
-        if (test::Chance(rng, 30)) r.cells.Set(5, "1");
-    };
-}
+using test::GasCells;
 
 TEST(GasRandomNetworks, ComputeOrStopWithAMessage) {
     struct Family {

@@ -275,6 +275,36 @@ TEST(RS3, CirculationFlowIsSplitByTheLossesServed) {
     EXPECT_EQ(d.m_resultRows[2].row, 4);
 }
 
+TEST(RS3, AFullyInsulatedBranchAndAirAsWarmAsTheCoolestWater) {
+    // As above, but the branch 4-2 fully insulated (η 1, M 0) and 1-2 in air
+    // at 50 ℃, the lowest water temperature.
+    auto d_owner = MakeHeatLoss({{1, {"1", "2", "1", "10", "25", "", "", "", "50"}},
+                                 {2, {"2", "3", "", "10", "25"}},
+                                 {4, {"4", "2", "1", "20", "25", "", "", "1"}}});
+    CRS3ManageData& d = *d_owner;
+    ASSERT_EQ(RunCompute(d), "");
+    const SegmentRow& r23 = ResultOf(d, "2", "3");
+    const SegmentRow& r12 = ResultOf(d, "1", "2");
+    const SegmentRow& r42 = ResultOf(d, "4", "2");
+    // The main line is as before: 60 → 55 → 50; 1-2 loses by 52.5 − 50.
+    double w23 = SegmentLoss(32, 0.7, 10, 57.5, 20);  // 485.414
+    double w12 = SegmentLoss(32, 0.7, 10, 52.5, 50);  // 32.361
+    EXPECT_EQ(r12.cells[kTEnd], "50.0");
+    EXPECT_NEAR(Cell(r12, kW), w12, 0.06);
+    // The branch loses nothing and keeps the junction's 55 ℃.
+    EXPECT_EQ(r42.cells[kM], "0.00");
+    EXPECT_EQ(r42.cells[kTStart], "55.0");
+    EXPECT_EQ(r42.cells[kTEnd], "55.0");
+    EXPECT_EQ(r42.cells[kW], "0.0");
+    // So the circulation flow (w23 + w12)/(10·4.19) = 12.357 l/h all goes to 1-2.
+    double qx = (w23 + w12) / (10 * 4.19);
+    EXPECT_NEAR(qx, 12.357, 1e-3);
+    EXPECT_NEAR(Cell(r12, kQx), qx, 0.06);
+    EXPECT_NEAR(Cell(r42, kQx), 0, 1e-9);
+    EXPECT_EQ(r42.cells[kCheckStart], r42.cells[kCheckEnd]);
+    EXPECT_EQ(r12.cells[kCheckEnd], "50.0");
+}
+
 TEST(RS3, ZeroLengthIsRefusedForHeatLossOnlyAndHidesHydraulicValues) {
     auto h_owner = MakeHeatLoss({{1, {"1", "2", "1", "10"}}, {2, {"2", "3", "", "0"}}});
     EXPECT_EQ(RunCompute(*h_owner), "第 2 行: 管长= 0.00 不能小等于零!");
@@ -313,9 +343,11 @@ TEST(RS3, RowChecksAndTheirMessages) {
         // Values no calculation can use are refused instead of giving wrong results.
         {3, 0, {"1", "2", "1", "-5"}, "第 3 行: 管长= -5.00 不能小于零!"},
         {3, 0, {"1", "2", "1", "1", "", "-1"}, "第 3 行: 控制流速= -1.00 不能小于零!"},
-        {3, 1, {"1", "2", "1", "1", "", "", "", "1"}, "第 3 行: 保温系数 = 1.00 应大于等于零且小于 1!"},
-        {3, 1, {"1", "2", "1", "1", "", "", "", "-0.1"}, "第 3 行: 保温系数 = -0.10 应大于等于零且小于 1!"},
-        {3, 1, {"1", "2", "1", "1", "", "", "", "", "50"}, "第 3 行: 环境温度 = 50.0℃ 应低于最低水温 50.0℃!"},
+        {3, 1, {"1", "2", "1", "1", "", "", "", "1.01"}, "第 3 行: 保温系数 = 1.01 应大于等于零且不大于 1!"},
+        {3, 1, {"1", "2", "1", "1", "", "", "", "-0.1"}, "第 3 行: 保温系数 = -0.10 应大于等于零且不大于 1!"},
+        {3, 1, {"1", "2", "1", "1", "", "", "", "", "51"}, "第 3 行: 环境温度 = 51.0℃ 不应高于最低水温 50.0℃!"},
+        // The only row fully insulated: nothing loses heat.
+        {3, 1, {"1", "2", "1", "1", "", "", "", "1"}, "保温系数全部为 1 时管网没有热损失, 不能计算温降和循环流量!"},
         // Sizes listed without an outer diameter give no heat loss to report.
         {3, 1, {"1", "2", "1", "1", "20"}, "薄壁不锈钢管(1):第 3 行中管径(DN) = 20 无外径数据,不能计算热损失!",
          "薄壁不锈钢管(1)"},
@@ -347,8 +379,10 @@ TEST(RS3, FormTemperaturesThatCannotWorkAreRefused) {
     const Case cases[] = {
         {"50℃", "50℃", "0.7", "20℃", "最高水温 = 50.0℃ 应高于最低水温 = 50.0℃!"},
         {"45℃", "50℃", "0.7", "20℃", "最高水温 = 45.0℃ 应高于最低水温 = 50.0℃!"},
-        {"60℃", "50℃", "1", "20℃", "第 1 行: 保温系数 = 1.00 应大于等于零且小于 1!"},
-        {"60℃", "50℃", "0.7", "55℃", "第 1 行: 环境温度 = 55.0℃ 应低于最低水温 50.0℃!"},
+        {"60℃", "50℃", "1", "20℃", "保温系数全部为 1 时管网没有热损失, 不能计算温降和循环流量!"},
+        {"60℃", "50℃", "0.7", "55℃", "第 1 行: 环境温度 = 55.0℃ 不应高于最低水温 50.0℃!"},
+        // Air as warm as the coolest water still takes heat from the warmer.
+        {"60℃", "40℃", "0.7", "40℃", ""},
         {"65℃", "55℃", "0.5", "5℃", ""},
     };
     for (const auto& c : cases) {

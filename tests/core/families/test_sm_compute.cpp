@@ -147,12 +147,12 @@ TEST(SM, OutletDiametersOfTheRowsAndOfTheForm) {
         EXPECT_EQ(d->m_resultRows[0].cells[kQ], Format("%0.2f", Orifice(0.7, mm, 0.05))) << outlet;
         EXPECT_EQ(d->m_resultRows[0].cells[kOutlet], Format("%0.1f", mm));
     }
-    // Others are not: a 0 that was written names no nozzle either.
+    // Others are not.
     struct Case {
         const char* outlet;
         const char* shown;
     };
-    const Case refused[] = {{"11", "11.0"}, {"12.6", "12.6"}, {"0", "0.0"}, {"-10", "-10.0"}, {"X", "0.0"}};
+    const Case refused[] = {{"11", "11.0"}, {"12.6", "12.6"}, {"-10", "-10.0"}, {"0.5", "0.5"}};
     for (const Case& c : refused) {
         auto d = MakeSystem({{1, {"1", "2", "2"}}, {3, {"2", "3", "2", "", "", "", c.outlet}}});
         EXPECT_EQ(RunCompute(*d), Format("喷头出口直径:第 3 行中直径(mm) = %s 无此规格!", c.shown)) << c.outlet;
@@ -162,13 +162,16 @@ TEST(SM, OutletDiametersOfTheRowsAndOfTheForm) {
     EXPECT_EQ(RunCompute(*MakeSystem({{2, {"1", "2", "-1", "", "", "", "11"}}})), "第 2 行: 管长= -1.00 不能小等于零!");
 
     // A blank cell takes the form's outlet, also on rows without a nozzle,
-    // where it is only shown.
-    auto f = MakeSystem({{1, {"1", "2", "2"}}, {2, {"2", "3", "2", "", "", "", "", "1"}}});
-    f->Form()->ChooseItem(*f, "Diameter", 5);
-    ASSERT_EQ(RunCompute(*f), "");
-    EXPECT_EQ(ResultOf(*f, "1", "2").cells[kQ], Format("%0.2f", Orifice(0.7, 19, 0.05)));  // 1.96
-    EXPECT_EQ(ResultOf(*f, "2", "3").cells[kQ], ResultOf(*f, "1", "2").cells[kQ]);
-    EXPECT_EQ(ResultOf(*f, "2", "3").cells[kOutlet], "19.0");
+    // where it is only shown; cells are read by value, so a written 0 (or a
+    // text whose value is 0, as saved projects may hold) is the same case.
+    for (const char* outlet : {"", "0", "0.0", "X"}) {
+        auto f = MakeSystem({{1, {"1", "2", "2", "", "", "", outlet}}, {2, {"2", "3", "2", "", "", "", outlet, "1"}}});
+        f->Form()->ChooseItem(*f, "Diameter", 5);
+        ASSERT_EQ(RunCompute(*f), "") << outlet;
+        EXPECT_EQ(ResultOf(*f, "1", "2").cells[kQ], Format("%0.2f", Orifice(0.7, 19, 0.05))) << outlet;  // 1.96
+        EXPECT_EQ(ResultOf(*f, "2", "3").cells[kQ], ResultOf(*f, "1", "2").cells[kQ]);
+        EXPECT_EQ(ResultOf(*f, "2", "3").cells[kOutlet], "19.0") << outlet;
+    }
 
     // The coefficient scales every nozzle.
     auto m = MakeSystem({{1, {"1", "2", "2"}}});

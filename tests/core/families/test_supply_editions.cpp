@@ -77,6 +77,26 @@ TEST(SupplyEditions, DraftColdSegmentByHand) {
     EXPECT_EQ(d->m_resultRows[0].cells.Width(), 11u);
 }
 
+TEST(SupplyEditions, DraftBoundaryUnitsAreAWholeNumber) {
+    // N = 12.5 lies above a boundary of 12 (U = mo) but below 12.7 (the
+    // formula): a stored "12.7" reads as 12, as the form shows it.
+    auto flowWith = [](auto make, const char* boundary) {
+        auto d = make();
+        d->SetKeyText(static_cast<size_t>(d->FindKey("SperateN")), boundary);
+        return RunCompute(*d) == "" ? std::string(d->m_resultRows[0].cells[4]) : std::string("failed");
+    };
+    const std::vector<R> rows{{1, {"1", "2", "12.5", "10", "50"}}};
+    auto cold = [&] { return SystemOf<CGS2ManageData>(rows, "普通镀锌钢管"); };
+    auto hot = [&] { return SystemOf<CRSManageData>({{1, {"1", "2", "12.5", "10"}}}, "铜管"); };
+    // Cold, "普通住宅Ⅰ" (β 0.00313, mo 0.0405): above the boundary q = 0.2·0.0405·12.5 = 0.10 L/s;
+    // below it (1 + 0.00313·11.5^⅓)/√12.5 = 0.28484, q = 0.2·0.28484·12.5 = 0.71 L/s.
+    EXPECT_EQ(flowWith(cold, "12"), "0.10");
+    EXPECT_EQ(flowWith(cold, "12.7"), "0.10");
+    EXPECT_EQ(flowWith(cold, "13"), "0.71");
+    EXPECT_EQ(flowWith(hot, "12.7"), flowWith(hot, "12"));
+    EXPECT_NE(flowWith(hot, "12.7"), flowWith(hot, "13"));
+}
+
 TEST(SupplyEditions, GbjColdSegmentByHand) {
     // "住宅2" (α 1.02, K 0.0045), N = 4: q = 0.2·1.02·2 + 0.0045·4 = 0.426 L/s (cap 0.8).
     auto d = SystemOf<CVGSManageData>({{1, {"1", "2", "4", "5", "25"}}}, "普通镀锌钢管", {{"Name", 1}});
@@ -228,11 +248,16 @@ TEST(SupplyEditions, CalculationChecksAndTheirMessages) {
          "第 1 行: 管长= 0.00 不能小等于零!"},
         {"draft hot hydraulics takes no length",
          [] { return SystemOf<CRSManageData>({{1, {"1", "2", "2", "0"}}}, "铜管"); }, ""},
-        {"GBJ hot insulation of 1 leaves nothing to share",
+        {"GBJ hot insulation of 1 on every row leaves nothing to share",
          [] {
              return SystemOf<CRS2ManageData>({{1, {"1", "2", "2", "3", "", "", "1"}}}, "铜管", {{"CalType", 1}});
          },
-         "第 1 行: 保温系数 = 1.00 应大于等于零且小于 1!"},
+         "保温系数全部为 1 时管网没有热损失, 不能计算温降和循环流量!"},
+        {"GBJ hot insulation above 1",
+         [] {
+             return SystemOf<CRS2ManageData>({{1, {"1", "2", "2", "3", "", "", "1.2"}}}, "铜管", {{"CalType", 1}});
+         },
+         "第 1 行: 保温系数 = 1.20 应大于等于零且不大于 1!"},
         {"a zero load at an end", [] { return SystemOf<CRS2ManageData>({{4, {"1", "2", "0", "3"}}}, "铜管"); },
          "第 4 行: 支管末端当量不能为零!"},
     };

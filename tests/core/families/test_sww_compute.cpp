@@ -251,7 +251,8 @@ TEST(SWWCompute, LevelsOnlyMode) {
     EXPECT_EQ(a.cells[4], "315");
     EXPECT_EQ(a.cells[6], "0.240");
     EXPECT_EQ(a.cells[7], "0.300");
-    EXPECT_TRUE(b.cells[7].empty());
+    // Unlike the flow modes, this mode shows a zero drop.
+    EXPECT_EQ(b.cells[7], "0.000");
     // 1-2: 10.0 − 1.315 − 0.3 drop = 8.385 → 8.145; crown 9.9 − 8.145 − 0.315 = 1.44.
     // 2-3: 9.9 − (1.44 + 0.4) = 8.06, connection 8.0 lower: 8.0 → 7.9.
     ExpectLevels(a, 8, {10.0, 9.9, 8.385, 8.145, 1.615, 1.755}, 1e-9);

@@ -249,12 +249,57 @@ TEST(SWYCompute, OverCapacityWarnsAndStillProduces) {
     EXPECT_FALSE(AnyUnusable(*d));
 }
 
+TEST(SWYCompute, AGivenSizeTakesASteeperSlopeWhenTheRefinedFlowOutgrowsIt) {
+    // DN400 given, slope left to the search, 40 m carrying 20000 m²: the
+    // first estimate (t2 = 40/30 min) is carried at 0.028 (full 348.48 l/s);
+    // the refined flow of 395.83 l/s outgrows that, and the size carries it
+    // full from 0.037 (400.59 l/s; 0.036 gives 395.14). There the flow
+    // settles at 397.25 l/s.
+    auto d = MakeSystem({{1, {"1", "2", "40", "10.0", "400", "", "", "", "", ""}}}, 1);
+    d->m_strTotalArea = "20000.0(m2)";
+    ASSERT_EQ(RunCompute(*d), "");
+    EXPECT_EQ(d->ComputeWarning(), "");
+    const SegmentRow& a = d->m_resultRows[0];
+    EXPECT_EQ(a.cells[kDn], "400");
+    EXPECT_EQ(a.cells[kSlope], "0.0370");
+    EXPECT_EQ(a.cells[kFlow], "397.25");
+    EXPECT_NEAR(HandFull(400, 0.013, 0.028), 348.48, 0.005);
+    EXPECT_NEAR(HandFull(400, 0.013, 0.036), 395.14, 0.005);
+    EXPECT_NEAR(HandFull(400, 0.013, 0.037), 400.59, 0.005);
+    // Hand check of the settled row: t2 = L/(60·v), t = 5 + 2·t2,
+    // Q = ψ·q(t)·F·0.0001, carried part full.
+    EXPECT_NEAR(Cell(a, kT2), 40 / (60 * Cell(a, kV)), 0.006);
+    EXPECT_NEAR(Cell(a, kT), 5 + 2 * Cell(a, kT2), 0.011);
+    EXPECT_NEAR(Cell(a, kQ), Xiamen(Cell(a, kT)), 0.1);
+    EXPECT_NEAR(Cell(a, kFlow), 0.6 * Cell(a, kQ) * 20000 * 0.0001, 0.02);
+    EXPECT_LT(Cell(a, kFill), 1.0);
+}
+
+TEST(SWYCompute, ANegativeIntensityIsRefused) {
+    // Xi'an's C of 1.475 with P = 0.1 year: 1 + 1.475·lg 0.1 = −0.475.
+    auto d = MakeSystem({{1, {"1", "2", "40", "10.0", "", "", "", "", "", ""}}}, 1);
+    d->m_strC = "1.475";
+    d->m_strP = "0.1(年)";
+    EXPECT_EQ(RunCompute(*d),
+              "重现期P = 0.10(年)、参数C = 1.475 时 1 + C·lgP = -0.475 不大于零, 暴雨强度不能计算! 请加大重现期或减小参数C!");
+    EXPECT_TRUE(d->m_resultRows.empty());
+    // The levels-only mode computes no intensity and is not refused.
+    auto l = MakeSystem({{1, {"1", "2", "40", "10.0", "300", "0.003"}}}, 0);
+    l->m_strC = "1.475";
+    l->m_strP = "0.1(年)";
+    EXPECT_EQ(RunCompute(*l), "");
+    // At P = 1 the bracket is 1 whatever C is.
+    d->m_strP = "1.0(年)";
+    EXPECT_EQ(RunCompute(*d), "");
+}
+
 TEST(SWYCompute, LevelsOnlyModeAndRowChecks) {
     auto d = MakeSystem({{1, {"1", "2", "40", "10", "300", "0.005", "", "9.0", ""}}}, 0);
     ASSERT_EQ(RunCompute(*d), "");
     EXPECT_EQ(d->Captions(1002).size() + 1, 14u);
     const SegmentRow& a = d->m_resultRows[0];
     EXPECT_EQ(a.cells[6], "0.200");
+    EXPECT_EQ(a.cells[7], "0.000");  // this mode shows a zero drop
     ExpectLevels(a, 8, {10, 10, 9.0, 8.8, 1.0, 1.2});  // the set level replaces 8.7
 
     struct Case {

@@ -35,6 +35,7 @@ public:
               {"RealDosage", "实际储量:", FieldKind::Edit, {}},
               {"StoreCubage", "储瓶容积:", FieldKind::Edit, {}},
               {"StoreNumber", "储瓶个数:", FieldKind::Edit, {}},
+              {"CylinderNote", "", FieldKind::Note, {}, 0, "注:储瓶个数 = 储存量 / (0.67×储瓶容积) 取整 + 1"},
               {"Press", "额定压力:", FieldKind::DropList, ListTexts(co2::Pressures())},
               {"strMaterial", "管道材质:", FieldKind::DropList, ListTexts(materials::Gas())},
           } {}
@@ -122,7 +123,8 @@ void CCO2ManageData::UpdateDesignQuantity() {
     m_strDesignDosage = Format("%0.2f(kg)", w);
     m_strRestoreDosage = Format("%0.2f(kg)", 1.08 * w);
     m_strRealDosage = m_strRestoreDosage;
-    m_strStoreNumber = Format("%d(个)", co2::ProposedCylinders(w, CheckedNumber(m_strStoreCubage)));
+    // Proposed for the quantity stored, so the proposal passes the fill check.
+    m_strStoreNumber = Format("%d(个)", co2::ProposedCylinders(1.08 * w, CheckedNumber(m_strStoreCubage)));
 }
 
 const FormDescription* CCO2ManageData::Form() const {

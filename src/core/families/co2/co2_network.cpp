@@ -53,10 +53,10 @@ constexpr double kSizingDrop = 0.002;
 // Repetitions of the Y estimate of one segment before it counts as not settling.
 constexpr int kMaxYRepetitions = 1000;
 
-// Q²·L / (0.00008725·D^5.25): the friction term of Y.
-double FrictionY(double flow, double length, double d) {
-    return flow * flow * length / (0.00008725 * std::pow(d, 5.25));
-}
+// Q²·L / (0.00008725·D^5.25): the friction term of Y, with the denominator
+// worked out once per size.
+double FrictionDenominator(double d) { return 0.00008725 * std::pow(d, 5.25); }
+double FrictionY(double flow, double length, double den) { return flow * flow * length / den; }
 
 std::string BelowLowestMessage(const SegmentNode<Values>& s) {
     return Format("第 %d 行:前编号 %s - 后编号 %s 压力已经小于 1.40MPa !", s.row, s.front.c_str(), s.back.c_str());
@@ -72,10 +72,10 @@ std::string OutOfTableMessage(const SegmentNode<Values>& s, double p) {
 
 }  // namespace
 
-bool YAndZ(double p, double& y, double& z) { return Interpolate(kP, kY, p, y) && Interpolate(kP, kZ, p, z); }
+bool YAndZ(double p, double& y, double& z) { return Interpolate(kP, kY, kZ, p, y, z); }
 
 bool PressureForY(double y, double& p, double& z) {
-    return Interpolate(kYUp, kPDown, y, p) && Interpolate(kYUp, kZDown, y, z);
+    return Interpolate(kYUp, kPDown, kZDown, y, p, z);
 }
 
 bool SpecificDischarge(double p, double& q) { return Interpolate(kNozzleP, kNozzleQ, p, q); }
@@ -83,7 +83,7 @@ bool SpecificDischarge(double p, double& q) { return Interpolate(kNozzleP, kNozz
 bool HeightGradient(double p, double& g) { return Interpolate(kGradientP, kGradient, p, g); }
 
 Network::Network(const CPipeCatalogue& catalogue, const std::string& material)
-    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_) {}
+    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_), sizes_(GasSizes(catalogue, FrictionDenominator)) {}
 
 bool Network::Build(const RowList& rows, std::string& error) {
     if (!net_.Build(rows)) {
@@ -132,11 +132,14 @@ bool Network::FlowPass(std::string& error) {
             return false;
         }
         if (v.front == 0) v.front = kLowestPressure;
-        if (!SpecificDischarge(v.front, v.q)) {
+        // The stored q stays the one at the pressure the last pressure pass
+        // reached; the flow is taken at the nudged assumed pressure.
+        double q = 0;
+        if (!SpecificDischarge(v.front, q)) {
             error = OutOfTableMessage(s, v.front);
             return false;
         }
-        v.flow = v.q * v.pipe.area;
+        v.flow = q * v.pipe.area;
     }
     // Every segment comes before those feeding it, so backwards each sum is
     // complete before it is used.
@@ -160,24 +163,26 @@ bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
     }
     if (v.dn == 0) {
         // Sized once, on the entered length; later passes keep the size.
-        int dn = 0;
-        double d = 0;
-        for (int k = 0; catalogue_.SizeAt(k, dn, d); ++k) {
-            v.dn = dn;
-            v.d = d;
-            const double y = FrictionY(v.flow, v.pipe.length, d) + ys;
+        for (const GasSize& size : sizes_) {
+            v.dn = size.dn;
+            v.d = size.d;
+            const double y = FrictionY(v.flow, v.pipe.length, size.constant) + ys;
             double p = 0, z = 0;
             if (y <= kHighestY && PressureForY(y, p, z) && (ps - p) / v.pipe.length < kSizingDrop) break;
         }
+        v.yDen = FrictionDenominator(v.d);
+        v.d4 = std::pow(v.d, 4);
     } else if (v.d == 0) {
         catalogue_.CalcDiameterOf(v.dn, v.d);
+        v.yDen = FrictionDenominator(v.d);
+        v.d4 = std::pow(v.d, 4);
     }
     const double fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
     v.calcLength = v.pipe.length + fittings;
     v.back = ps;
     v.backY = ys;
     v.backZ = zs;
-    const double friction = FrictionY(v.flow, v.calcLength, v.d) + ys;
+    const double friction = FrictionY(v.flow, v.calcLength, v.yDen) + ys;
     double ye = friction;
     if (!(ye <= kHighestY)) {
         error = BelowLowestMessage(s);
@@ -205,7 +210,7 @@ bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
             error = OutOfTableMessage(s, pe);
             return false;
         }
-        const double ynew = (ze - zs) * q2 * 495.01433 / std::pow(v.d, 4) + friction;
+        const double ynew = (ze - zs) * q2 * 495.01433 / v.d4 + friction;
         v.frontY = ynew;
         v.frontZ = ze;
         if (!(ynew <= kHighestY)) {

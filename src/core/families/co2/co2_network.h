@@ -32,6 +32,8 @@ struct Values {
     double flow = 0;    // Q, kg/min
     int dn = 0;         // entered, or chosen by the first pressure pass
     double d = 0;       // calc inner diameter, mm
+    double yDen = 0;    // FrictionDenominator(d)
+    double d4 = 0;      // d⁴
     double calcLength = 0;
     double front = 0, back = 0;    // MPa
     double frontY = 0, backY = 0;
@@ -68,6 +70,7 @@ private:
     const CPipeCatalogue& catalogue_;
     RowKind kind_;
     SegmentNetwork<RowKind> net_;
+    std::vector<GasSize> sizes_;  // with FrictionDenominator of each
     std::vector<int> order_;   // segments in walk order, each before its incoming ones
     std::vector<int> parent_;  // the segment each one feeds, kNoSegment for the root
 };

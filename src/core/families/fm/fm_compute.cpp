@@ -79,13 +79,16 @@ bool CFMManageData::Compute(std::string& error) {
         m_strWarning = Format("管道容积 = %0.4f (m3) 与 充装容积 = %0.4f (m3) 比率 %0.1f%% 不宜大于 80%% !", vp,
                               vg, 100 * vp / vg);
     const double pend = net.EndPressure();
+    // The pipe-volume warning stands beside this failure: both are shown.
     if (pend - pm > 0.001) {
-        m_strWarning.clear();
         error = Format("末端压力 = %0.4f (MPa) 大于 中期压力 = %0.4f (MPa) !\n\n喷头起端压力将小于 0.5 (MPa)!",
                        pend, pm);
         return false;
     }
     m_resultRows = net.ResultRows();
+    // The result's heading shows the quantity its parameters give (a file
+    // may hold one computed without the altitude correction).
+    UpdateDesignQuantity();
     return true;
 }
 

@@ -58,9 +58,6 @@ public:
         } else if (key == "Height") {
             CheckRangedNumber(*this, key, text, -1000, 4500, "%0.0f(m)", "海拔高度: -1000 米 - 4500 米", "0(m)",
                               d.m_strHeight, check);
-            double factor = 1;
-            fm::AltitudeFactor(CheckedNumber(d.m_strHeight), factor);
-            d.m_strAdjust = Format("%0.3f", factor);
             d.UpdateDesignQuantity();
         } else if (key == "ProtectCubage") {
             CheckRangedNumber(*this, key, text, 0.1, 2000, "%0.1f(m3)", "防护容积: 0.1 (m3) - 2000 (m3)", "0.1(m3)",
@@ -70,6 +67,9 @@ public:
             CheckRangedNumber(*this, key, text, 1, 60, "%0.0f(s)", "喷放时间: 1 (s) - 60 (s)", " 7(s)", d.m_strTime,
                               check);
         } else if (key == "RealDosage") {
+            // Judged by the quantity the parameters give, not by a stored
+            // text an older file may have computed without the correction.
+            d.UpdateDesignQuantity();
             const double design = CheckedNumber(d.m_strDesignDosage);
             double v = 0;
             if (!ReadNumber(key, text, v, check) || v < design) {
@@ -106,8 +106,10 @@ private:
 }  // namespace
 
 void CFMManageData::UpdateDesignQuantity() {
+    const double factor = fm::AltitudeFactorOf(m_strHeight);
+    m_strAdjust = Format("%0.3f", factor);
     const double w = fm::DesignQuantity(CheckedNumber(m_strProtectCubage), CheckedNumber(m_strEnvTemp),
-                                        CheckedNumber(m_strDesignThickness));
+                                        CheckedNumber(m_strDesignThickness), factor);
     // Fields a file brought in unchecked cannot make the quantity nan.
     if (std::isfinite(w)) m_strDesignDosage = Format("%0.2f(kg)", w);
 }

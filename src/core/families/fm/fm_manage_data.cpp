@@ -3,6 +3,7 @@
 #include <array>
 
 #include "families/gas_network.h"
+#include "text/number_reading.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -70,8 +71,16 @@ bool AltitudeFactor(double altitude, double& factor) {
     return Interpolate(kAltitudes, kAltitudeFactors, altitude, factor);
 }
 
-double DesignQuantity(double volume, double temperature, double concentration) {
-    return volume / (0.1269 + 0.000513 * temperature) * concentration / (100 - concentration);
+double DesignQuantity(double volume, double temperature, double concentration, double factor) {
+    return factor * volume / (0.1269 + 0.000513 * temperature) * concentration / (100 - concentration);
+}
+
+double AltitudeFactorOf(const std::string& altitude) {
+    double factor = 1;
+    if (!AltitudeFactor(CheckedNumber(altitude), factor)) return 1;
+    // The factor as the form shows it ("%0.3f"), so the quantity can be
+    // checked by hand from the printed heading.
+    return ReadDouble(Format("%0.3f", factor));
 }
 }  // namespace fm
 

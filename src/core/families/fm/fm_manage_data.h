@@ -15,9 +15,12 @@ std::span<const std::string_view> Pressures();  // "2.5MPa(表压)", "4.2MPa(表
 std::string HazardConcentration(int index);
 // Altitude correction factor at `altitude` m; false outside -1000 .. 4500 m.
 bool AltitudeFactor(double altitude, double& factor);
-// Design quantity W (kg) for volume V (m³), temperature T (℃) and
-// concentration C (%): V / (0.1269 + 0.000513·T) · C / (100 − C).
-double DesignQuantity(double volume, double temperature, double concentration);
+// Design quantity W (kg) for volume V (m³), temperature T (℃), concentration
+// C (%) and altitude correction factor K: K · V / (0.1269 + 0.000513·T) · C / (100 − C).
+double DesignQuantity(double volume, double temperature, double concentration, double factor);
+// The correction factor at an altitude text's number, to the three decimals
+// the form shows; 1 outside the table (the form refuses such an altitude).
+double AltitudeFactorOf(const std::string& altitude);
 }  // namespace fm
 
 class CFMManageData : public ManageDataOf<CFMManageData> {
@@ -31,7 +34,7 @@ public:
     std::string m_strProtectCubage = "300.0(m3)";
     std::string m_strHeight = "0(m)";
     std::string m_strEnvTemp = "20(℃)";
-    std::string m_strAdjust = "1.000";          // altitude correction, shown only
+    std::string m_strAdjust = "1.000";          // altitude correction K, a factor of the design quantity
     std::string m_strDesignDosage = "190.19(kg)";
     std::string m_strRealDosage = "200.00(kg)";
     std::string m_strStoreCubage = "70.0(L)";

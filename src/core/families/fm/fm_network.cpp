@@ -31,8 +31,9 @@ constexpr std::array<GasFittings, 11> kFittings{{
 
 // Pipes are sized to the first catalogue size below this unit drop, MPa/m.
 constexpr double kSizingDrop = 0.01;
-// Pressure gained per metre the nozzle-side node lies above the other, MPa/m.
-constexpr double kHeadPerMetre = 0.0144207;
+// Liquid head per metre, MPa/m (ρ·g with ρ the liquid density): a nozzle-side
+// node that lies higher needs that much more pressure at the other end.
+constexpr double kHeadPerMetre = kLiquidDensity * 9.81 * 1e-6;
 // Segment computations allowed in one pass before it counts as not settling;
 // nozzle pressures rise with every computation, so the table's end is
 // normally met long before.
@@ -47,15 +48,21 @@ bool SpecificDischarge(int press, double p, double& q) {
 
 double HighestNozzlePressure(int press) { return press == 0 ? kNozzleP[kDischarge25.size() - 1] : kNozzleP.back(); }
 
-double UnitDrop(double q, double d) {
+double UnitDropDenominator(double d) {
     const double a = 2 * std::log10(8.333333333333334 * d) + 1.74;
-    return 575000 * q * q / (a * a * std::pow(d, 5));
+    return a * a * std::pow(d, 5);
 }
+
+double UnitDrop(double q, double d) { return 575000 * q * q / UnitDropDenominator(d); }
 
 double StoragePressure(int press) { return press == 0 ? 2.601 : 4.301; }
 
 Network::Network(const CPipeCatalogue& catalogue, int press, const std::string& material)
-    : catalogue_(catalogue), press_(press), kind_{catalogue, material}, net_(kind_) {}
+    : catalogue_(catalogue),
+      press_(press),
+      kind_{catalogue, material},
+      net_(kind_),
+      sizes_(GasSizes(catalogue, UnitDropDenominator)) {}
 
 bool Network::Build(const RowList& rows, std::string& error) {
     if (!net_.Build(rows)) {
@@ -89,16 +96,22 @@ bool Network::ComputeNozzle(Node& s, double step, std::string& error) {
 void Network::ComputePipe(Node& s) {
     Values& v = s.v;
     ++v.passes;
+    // The same arithmetic as UnitDrop, with the denominator of the size
+    // worked out once.
+    auto unitDrop = [&v](double den) { return 575000 * v.flow * v.flow / den; };
     if (v.pipe.dn != 0) {
-        v.dn = v.pipe.dn;
-        catalogue_.CalcDiameterOf(v.dn, v.d);
+        if (!v.sizeFixed) {
+            v.dn = v.pipe.dn;
+            catalogue_.CalcDiameterOf(v.dn, v.d);
+            v.den = UnitDropDenominator(v.d);
+            v.sizeFixed = true;
+        }
     } else {
-        int dn = 0;
-        double d = 0;
-        for (int k = 0; catalogue_.SizeAt(k, dn, d); ++k) {
-            v.dn = dn;
-            v.d = d;
-            if (UnitDrop(v.flow, d) < kSizingDrop) break;
+        for (const GasSize& size : sizes_) {
+            v.dn = size.dn;
+            v.d = size.d;
+            v.den = size.constant;
+            if (unitDrop(size.constant) < kSizingDrop) break;
         }
     }
     if (v.pipe.fittingsBlank)
@@ -106,9 +119,9 @@ void Network::ComputePipe(Node& s) {
     else
         v.fittings = v.pipe.fittings;
     v.calcLength = v.pipe.length + v.fittings;
-    v.unitDrop = UnitDrop(v.flow, v.d);
+    v.unitDrop = unitDrop(v.den);
     v.drop = v.unitDrop * v.calcLength;
-    v.back = v.front + v.drop - kHeadPerMetre * v.pipe.h;
+    v.back = v.front + v.drop + kHeadPerMetre * v.pipe.h;
     v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
 }
 

@@ -24,8 +24,10 @@ inline constexpr double kLiquidDensity = 1407;       // kg/m³
 bool SpecificDischarge(int press, double p, double& q);
 // The table's highest pressure, MPa.
 double HighestNozzlePressure(int press);
-// Unit pressure drop (MPa/m) at flow Q (kg/s) in a pipe of calc inner d (mm).
+// Unit pressure drop (MPa/m) at flow Q (kg/s) in a pipe of calc inner d (mm):
+// 575000·Q² over UnitDropDenominator(d) = (2·lg(d/0.12) + 1.74)²·d⁵.
 double UnitDrop(double q, double d);
+double UnitDropDenominator(double d);
 // Absolute storage pressure P0 (MPa) of the rated pressure index.
 double StoragePressure(int press);
 
@@ -37,6 +39,8 @@ struct Values {
     double flow = 0;      // Q, kg/s
     int dn = 0;           // the size used (entered or chosen)
     double d = 0;         // calc inner diameter, mm
+    double den = 0;       // UnitDropDenominator(d)
+    bool sizeFixed = false;  // d and den are those of the entered (or kept) size
     double fittings = 0;  // m
     double calcLength = 0;
     double unitDrop = 0;  // MPa/m
@@ -80,6 +84,7 @@ private:
     int press_;
     RowKind kind_;
     SegmentNetwork<RowKind> net_;
+    std::vector<GasSize> sizes_;  // with UnitDropDenominator of each
 };
 
 }  // namespace fm

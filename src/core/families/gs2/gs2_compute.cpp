@@ -51,7 +51,8 @@ bool CGS2ManageData::Compute(std::string& error) {
     SupplyForm form{*catalogue, m_strMaterial, ReadDouble(older::ColdVelocities()[static_cast<size_t>(m_nMaxV)]),
                     ReadDouble(gs3::EndPressures()[static_cast<size_t>(m_nStartP)])};
     form.coldScheme = VelocityScheme::A;
-    GS2Edition edition{CheckedNumber(m_strSperateN), CheckedNumber(m_strB), CheckedNumber(m_strMo), m_nCalType == 1};
+    // 分界当量 is a whole number, read as the form reads it ("12.7" is 12).
+    GS2Edition edition{static_cast<double>(ReadInt(m_strSperateN)), CheckedNumber(m_strB), CheckedNumber(m_strMo), m_nCalType == 1};
     return RunSupplyNetwork(m_inputRows, edition, form, [&](auto& net, const auto& runs) {
         m_resultRows = net.ResultRows(runs, [](const auto& node, SegmentRow& r) {
             FillSupplyHydraulicCells(node.v, 11, r);

@@ -4,11 +4,13 @@
 #include "families/older_supply.h"
 #include "families/rs/rs_manage_data.h"
 #include "text/number_reading.h"
+#include "text/text.h"
 
 namespace vexal {
 
 bool CRSManageData::Compute(std::string& error) {
-    const OlderHotFlow flow{true, CheckedNumber(m_strSperateN), CheckedNumber(m_strB), CheckedNumber(m_strMo), 0, 0,
+    // 分界当量 is a whole number, read as the form reads it ("12.7" is 12).
+    const OlderHotFlow flow{true, static_cast<double>(ReadInt(m_strSperateN)), CheckedNumber(m_strB), CheckedNumber(m_strMo), 0, 0,
                             false};
     return ComputeOlderHotWater({*this, m_nName, draft::BuildingTypes().size(), m_nCalType, m_nMaxV, m_nStartP,
                                  m_strMaxTemp, m_strMinTemp, m_strKeepRatio, m_strEnvTemp},

@@ -31,14 +31,15 @@ bool CSMManageData::Compute(std::string& error) {
         if (!cells.Ok()) return false;
         err = CheckNozzlePipe(v, node.row, material, catalogue);
         if (!err.empty()) return false;
-        // An empty cell takes the form's nozzle; a 0 that was written (or a
-        // text that is no number) names no nozzle and would pass no water.
-        const bool outletBlank = cells.Blank(7);
-        if (!outletBlank && !sm::IsOutletSize(v.outlet)) {
+        // Cells are read by value: an empty cell and a written 0 both take
+        // the form's nozzle (saved projects hold such rows); any other
+        // diameter must be one the nozzles come in.
+        if (v.outlet == 0) {
+            v.outlet = formOutlet;
+        } else if (!sm::IsOutletSize(v.outlet)) {
             err = Format("喷头出口直径:第 %d 行中直径(mm) = %0.1f 无此规格!", node.row, v.outlet);
             return false;
         }
-        if (outletBlank) v.outlet = formOutlet;
         v.k = mu;
         return true;
     };

@@ -240,7 +240,8 @@ bool CSWWManageData::Compute(std::string& error) {
             r.cells.Set(4, Format("%d", lv.dn));
             r.cells.Set(5, Format("%0.4f", lv.slope));
             r.cells.Set(6, Format("%0.3f", lv.fall));
-            if (lv.drop != 0) r.cells.Set(7, Format("%0.3f", lv.drop));
+            // Only the flow modes leave a zero drop blank.
+            r.cells.Set(7, Format("%0.3f", lv.drop));
             const double levels[] = {lv.groundFront, lv.groundBack, lv.invertFront,
                                      lv.invertBack,  lv.depthFront, lv.depthBack};
             for (size_t k = 0; k < 6; ++k) r.cells.Set(8 + k, Format("%0.3f", levels[k]));

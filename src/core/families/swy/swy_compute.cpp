@@ -216,9 +216,22 @@ struct SWYKind {
         }
         double d = 0;
         catalogue.CalcDiameterOf(v.lv.dn, d);
+        // A given size whose slope was left to the search may take a steeper
+        // slope when the refined flow outgrows it at the one found first.
+        auto partialFill = [&]() {
+            PartialFill f = CalcPartialFill(v.q, d, roughness, v.lv.slope);
+            if (f.velocity > 0 || !dnGiven || slopeGiven) return f;
+            int dn = v.lv.dn;
+            double slope = 0;
+            if (swy::SizeFullPipe(catalogue, dn, slope, v.q, roughness) && slope > v.lv.slope) {
+                v.lv.slope = slope;
+                f = CalcPartialFill(v.q, d, roughness, v.lv.slope);
+            }
+            return f;
+        };
         bool sizeChanged = false;
         for (int pass = 0; pass < 10; ++pass) {
-            const PartialFill f = CalcPartialFill(v.q, d, roughness, v.lv.slope);
+            const PartialFill f = partialFill();
             if (f.velocity <= 0) {
                 // The refined flow outgrew the pipe it is in.
                 Fail(s, dnGiven, slopeGiven, rowDn, rowSlope);
@@ -241,7 +254,7 @@ struct SWYKind {
         }
         if (sizeChanged) {
             // The last pass grew the pipe: show the velocity and fill of the pipe shown.
-            const PartialFill f = CalcPartialFill(v.q, d, roughness, v.lv.slope);
+            const PartialFill f = partialFill();
             if (f.velocity <= 0) {
                 Fail(s, dnGiven, slopeGiven, rowDn, rowSlope);
                 return;
@@ -270,6 +283,13 @@ bool CSWYManageData::Compute(std::string& error) {
     if (!StoredFieldsPass(*this, error)) return false;
     const Formula rain{CheckedNumber(m_strA1), CheckedNumber(m_strC), CheckedNumber(m_strP),
                        CheckedNumber(m_strB),  CheckedNumber(m_strN), CheckedNumber(m_strM)};
+    // A short return period with a large C turns the intensity negative.
+    if (m_nCalType != kLevelsOnly && !(1 + rain.c * std::log10(rain.p) > 0)) {
+        error = Format("重现期P = %0.2f(年)、参数C = %0.3f 时 1 + C·lgP = %0.3f 不大于零, 暴雨强度不能计算! "
+                       "请加大重现期或减小参数C!",
+                       rain.p, rain.c, 1 + rain.c * std::log10(rain.p));
+        return false;
+    }
     SWYKind kind{m_nCalType,
                  material,
                  material == materials::Outdoor()[0],
@@ -319,7 +339,8 @@ bool CSWYManageData::Compute(std::string& error) {
             r.cells.Set(4, Format("%d", lv.dn));
             r.cells.Set(5, Format("%0.4f", lv.slope));
             r.cells.Set(6, Format("%0.3f", lv.fall));
-            if (lv.drop != 0) r.cells.Set(7, Format("%0.3f", lv.drop));
+            // Only the flow modes leave a zero drop blank.
+            r.cells.Set(7, Format("%0.3f", lv.drop));
             for (size_t k = 0; k < 6; ++k) r.cells.Set(8 + k, Format("%0.3f", levels[k]));
             return;
         }
