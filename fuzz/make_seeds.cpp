@@ -3,10 +3,13 @@
 // reads it, and for every family a small project of one raw system, its
 // result and the print copies of both.
 //
-//   make_seeds SAMPLE.json OUT_DIR
+//   make_seeds SAMPLE.json GB_DIR HELP_DIR OUT_DIR
 //
-// OUT_DIR gets vxl/, record/, json/ and vexal.dict.
+// OUT_DIR gets vxl/, record/, json/, codes/, container/, help_address/,
+// tool/ and vexal.dict. GB_DIR is our sample "GB" folder (its lists and
+// pages), HELP_DIR the program's help pages (their links).
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,12 @@
 #include <string>
 
 #include "checks.h"
+#include "codes/code_list.h"
+#include "codes/help_container.h"
+#include "codes/help_file.h"
+#include "tools/drain_pipe_tool.h"
+#include "tools/orifice_tool.h"
+#include "tools/supply_pipe_tool.h"
 #include "json_project.h"
 #include "project/family_table.h"
 #include "project/project.h"
@@ -85,6 +94,81 @@ std::string Le32(uint32_t v) {
     return s;
 }
 
+std::string ReadFile(const fs::path& path) {
+    std::string bytes;
+    if (!ReadWholeFile(path.string(), bytes)) {
+        std::cerr << path << ": cannot be read\n";
+        std::exit(1);
+    }
+    return bytes;
+}
+
+// The links ("href" and "src" values) of a page.
+std::vector<std::string> LinksOf(const std::string& page) {
+    std::vector<std::string> links;
+    for (const char* attribute : {"href=\"", "src=\""}) {
+        for (size_t at = page.find(attribute); at != std::string::npos; at = page.find(attribute, at + 1)) {
+            const size_t from = at + std::strlen(attribute);
+            const size_t end = page.find('"', from);
+            if (end != std::string::npos) links.push_back(page.substr(from, end - from));
+        }
+    }
+    return links;
+}
+
+// Seeds of the code list, help container, page address and tool readers,
+// from our sample "GB" folder, our help pages and the tools' own defaults.
+void WriteOutsideSeeds(const fs::path& gb, const fs::path& help, const fs::path& out) {
+    for (const char* sub : {"codes", "container", "help_address", "tool"}) fs::create_directories(out / sub);
+    const std::string list = ReadFile(gb / kCodeListFile);
+    int n = 0;
+    std::vector<std::string> pages;
+    for (const auto& entry : fs::recursive_directory_iterator(gb)) {
+        if (entry.path().filename() == kCodeIndexFile) {
+            const std::string index = ReadFile(entry.path());
+            WriteFile(out / "codes" / Format("list-%d.ini", ++n), list + std::string(1, '\0') + index);
+            for (const CodeChapter& c : ParseCodeIndex(GbkToUtf8(index))) {
+                pages.push_back(c.page);
+                for (const CodeSection& s : c.sections) pages.push_back(s.page);
+            }
+        }
+    }
+    WriteFile(out / "codes" / "list-only.ini", list);
+
+    // A help file's head, a long run of zeros, a short one and data.
+    const std::string helpFile = "ITSF\x03\0\0\0`\0\0\0\x01\0\0\0" + std::string(300, '\0') + "data" +
+                                 std::string(10, '\0') + "more data" + std::string(70, '\0');
+    std::string packed, error;
+    if (!PackHelpBytes(helpFile, packed, error)) {
+        std::cerr << "packing: " << error << "\n";
+        std::exit(1);
+    }
+    WriteFile(out / "container" / "packed.vxh", packed);
+    WriteFile(out / "container" / "help.chm", helpFile);
+
+    // Every page of our help and sample codes with every link on it.
+    n = 0;
+    std::vector<std::string> bases = {MakeHelpAddress("/usr/share/vexal/VEXAL.chm", "/html/index.htm"),
+                                      "/usr/share/vexal/GB/PSNotes/index.htm"};
+    for (const std::string& p : pages) bases.push_back("/usr/share/vexal/GB/PSNotes/" + ForwardSlashes(p));
+    for (const auto& entry : fs::recursive_directory_iterator(help)) {
+        if (entry.path().extension() != ".htm") continue;
+        const std::string page = ReadFile(entry.path());
+        const std::string base = bases[static_cast<size_t>(n) % bases.size()];
+        for (const std::string& link : LinksOf(page))
+            WriteFile(out / "help_address" / Format("link-%d.txt", ++n), base + "\n" + link + "\n" + page.substr(0, 512));
+    }
+
+    // Each tool's defaults, given back as arguments.
+    const tools::ToolDefinition* kinds[] = {&tools::SupplyTool(), &tools::DrainTool(), &tools::OrificeTool()};
+    for (size_t t = 0; t < 3; ++t) {
+        std::string args(1, static_cast<char>(t));
+        for (const tools::ToolKey& k : kinds[t]->keys()) args += k.key + "=" + k.def + "\n";
+        WriteFile(out / "tool" / Format("%s-defaults.txt", kinds[t]->name), args);
+        WriteFile(out / "tool" / Format("%s-none.txt", kinds[t]->name), std::string(1, static_cast<char>(t)));
+    }
+}
+
 void WriteDictionary(const fs::path& path) {
     std::set<std::string> words = {
         // record keys every family writes, and the cell separator
@@ -96,7 +180,13 @@ void WriteDictionary(const fs::path& path) {
         // the JSON of `vexal-cli make`
         "\"systems\"", "\"code\"", "\"name\"", "\"params\"", "\"rows\"", "\"row\"", "\"cells\"",
         // numbers as cells and keys hold them
-        "nan", "inf", "-1", "0", "1e999", "2147483648", "0x1p3"};
+        "nan", "inf", "-1", "0", "1e999", "2147483648", "0x1p3",
+        // code lists, indexes and page addresses
+        "[Criterion]", "Type=", "Name=", "Folder=", "FileName=", "URL=", "HtmlMode=", "418", "407",
+        "[Chapter]", "[Section]", ";URL=", "..", "../", "..\\", "/", "\\", "::/", kHelpStorePrefix,
+        "file://", "#", "GB/", "charset=gb2312", kMakerDomain};
+    for (const tools::ToolDefinition* t : {&tools::SupplyTool(), &tools::DrainTool(), &tools::OrificeTool()})
+        for (const tools::ToolKey& k : t->keys()) words.insert(k.key + "=");
     for (int code : fuzz::RecordCodes()) {
         words.insert(Format("%d", code));
         words.insert(Le32(static_cast<uint32_t>(code)));
@@ -114,8 +204,8 @@ void WriteDictionary(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_seeds SAMPLE.json OUT_DIR\n";
+    if (argc != 5) {
+        std::cerr << "usage: make_seeds SAMPLE.json GB_DIR HELP_DIR OUT_DIR\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -126,7 +216,7 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << error << "\n";
         return 1;
     }
-    fs::path out = argv[2];
+    fs::path out = argv[4];
     for (const char* sub : {"vxl", "record", "json"}) fs::create_directories(out / sub);
 
     WriteFile(out / "json" / "sample.json", sampleText);
@@ -154,6 +244,7 @@ int main(int argc, char** argv) {
                       std::string(1, static_cast<char>(index)) + WriteRecord(*n->data));
         }
     }
+    WriteOutsideSeeds(argv[2], argv[3], out);
     WriteDictionary(out / "vexal.dict");
     return 0;
 }

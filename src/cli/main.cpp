@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "files/whole_file.h"
 #include "json_project.h"
 #include "project/family_table.h"
 #include "project/manage_data.h"
@@ -67,12 +68,11 @@ int Dump(const std::string& path) {
 }
 
 int Make(const std::string& in, const std::string& out) {
-    std::ifstream file(in, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!vexal::ReadWholeFile(in, text)) {
         std::cerr << in << ": cannot be read\n";
         return kExitUnusable;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::unique_ptr<vexal::CManageData>> systems;
     std::string error;
     if (!vexal::ReadProjectJson(text, systems, error)) {

@@ -24,6 +24,10 @@ const Reader kReaders[] = {
     {"vxl", vexal::fuzz::CheckVxlFile},
     {"record", vexal::fuzz::CheckRecord},
     {"json", vexal::fuzz::CheckProjectJson},
+    {"codes", vexal::fuzz::CheckCodeLists},
+    {"container", vexal::fuzz::CheckHelpContainer},
+    {"help_address", vexal::fuzz::CheckHelpAddress},
+    {"tool", vexal::fuzz::CheckToolArguments},
 };
 
 void PrintTo(const Reader& reader, std::ostream* os) { *os << reader.folder; }

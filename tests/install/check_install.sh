@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/vexal-cli share/vexal/sample-project.vxl share/vexal/VEXAL.chm share/vexal/GB/VXGB.ini \
          share/vexal/GB/GSNotes/GSNotes.chm share/vexal/GB/ZPNotes/ZPNotes.vxh share/applications/vexal.desktop \
-         share/mime/packages/vexal.xml share/man/man1/vexal-cli.1.gz share/doc/vexal/copyright; do
+         share/mime/packages/vexal.xml share/metainfo/com.brookvane.vexal.metainfo.xml share/man/man1/vexal-cli.1.gz share/doc/vexal/copyright; do
     [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
 [ "$with_ui" = OFF ] || [ -x "$prefix/bin/vexal" ] || fail "bin/vexal is not installed"

@@ -1,17 +1,9 @@
 #include "codes/code_browser.h"
 
-#include <fstream>
-
 #include "codes/help_container.h"
 #include "codes/help_file.h"
 
 namespace vexal {
-
-namespace {
-
-bool CanOpen(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
-
-}  // namespace
 
 bool CodeBrowser::Load(const std::vector<std::string>& gbFolders, std::string& error) {
     codes_.clear();
@@ -31,13 +23,20 @@ std::string CodeBrowser::AddressOf(int node, std::string& error, bool* warning) 
     const CodeTreeNode& n = tree_[static_cast<size_t>(node)];
     if (n.code < 0 || n.page.empty()) return {};
     const CodeEntry& e = codes_[static_cast<size_t>(n.code)];
-    const std::string folder = e.gbFolder + ForwardSlashes(e.folder) + "/";
     const std::string page = ForwardSlashes(n.page);
-    if (e.mode == kHtmlModeChm) return MakeHelpAddress(folder + ForwardSlashes(e.file), page);
+    // Every file named by the lists stays inside their "GB" folder.
+    if (e.mode == kHtmlModeChm) {
+        const std::string help = CodeFilePath(e, e.file);
+        return help.empty() ? std::string() : MakeHelpAddress(help, page);
+    }
     const bool ownItem = n.kind == CodeTreeNode::Kind::Code;
-    if (e.mode == kHtmlModeFiles && !ownItem) return folder + page;
-    const std::string container = folder + ForwardSlashes(e.file);
-    if (!ownItem && !CanOpen(container)) return {};
+    if (e.mode == kHtmlModeFiles && !ownItem) return CodeFilePath(e, page);
+    const std::string container = CodeFilePath(e, e.file);
+    if (!ownItem && !IsReadableFile(container)) return {};
+    if (container.empty()) {
+        error = kOpenContainerError;
+        return {};
+    }
     // Paths are compared exactly: this file system tells cases apart.
     if (container != lastUnpacked_) {
         if (!UnpackContainer(container, tempHelpFile_, error, warning)) return {};

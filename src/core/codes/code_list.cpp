@@ -1,8 +1,6 @@
 #include "codes/code_list.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "text/text.h"
 
@@ -53,13 +51,6 @@ std::string ForwardSlashes(std::string_view path) {
     std::string out(path);
     std::replace(out.begin(), out.end(), '\\', '/');
     return out;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 std::vector<CodeEntry> ParseCodeList(std::string_view text) {
@@ -115,6 +106,12 @@ std::vector<CodeChapter> ParseCodeIndex(std::string_view text) {
     return chapters;
 }
 
+std::string CodeFilePath(const CodeEntry& code, std::string_view name) {
+    if (name.empty()) return {};
+    const std::string folder = ForwardSlashes(code.folder);
+    return PathInsideFolder(code.gbFolder, folder.empty() ? std::string(name) : folder + "/" + std::string(name));
+}
+
 bool LoadCodeList(const std::string& gbFolder, std::vector<CodeEntry>& codes, std::string& error) {
     std::string bytes;
     if (!ReadWholeFile(gbFolder + kCodeListFile, bytes)) {
@@ -125,7 +122,9 @@ bool LoadCodeList(const std::string& gbFolder, std::vector<CodeEntry>& codes, st
     for (CodeEntry& e : read) {
         e.gbFolder = gbFolder;
         std::string index;
-        if (ReadWholeFile(gbFolder + ForwardSlashes(e.folder) + "/" + kCodeIndexFile, index))
+        // A folder that would lead out of the "GB" folder is not read.
+        const std::string indexPath = CodeFilePath(e, kCodeIndexFile);
+        if (!indexPath.empty() && ReadWholeFile(indexPath, index))
             e.chapters = ParseCodeIndex(GbkToUtf8(index));
         codes.push_back(std::move(e));
     }

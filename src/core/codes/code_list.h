@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/whole_file.h"
+
 namespace vexal {
 
 inline constexpr const char* kCodeListFile = "VXGB.ini";
@@ -58,8 +60,10 @@ bool LoadCodeList(const std::string& gbFolder, std::vector<CodeEntry>& codes, st
 // Stored paths use "\\"; this file system wants "/".
 std::string ForwardSlashes(std::string_view path);
 
-// Reads a whole file into `bytes`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// The file `name` ("\\" or "/" separated) in the folder of `code` under its
+// "GB" folder; empty when the folder or the name would lead out of the "GB"
+// folder (an absolute path, a ".." part) or name no file at all.
+std::string CodeFilePath(const CodeEntry& code, std::string_view name);
 
 // The code tree as it is inserted, parents before children.
 struct CodeTreeNode {

@@ -43,15 +43,9 @@ std::string Marker() {
 
 std::string WrongMarkerMessage() { return std::string("Not ") + kMakerDomain + " chmfile!"; }
 
-bool UnpackContainer(const std::string& container, const std::string& target, std::string& error,
-                     bool* wrongMarker) {
+bool UnpackContainerBytes(std::string_view all, std::string& out, std::string& error, bool* wrongMarker) {
     if (wrongMarker) *wrongMarker = false;
-    std::string bytes;
-    if (!ReadWholeFile(container, bytes)) {
-        error = kOpenContainerError;
-        return false;
-    }
-    const std::string_view all(bytes);
+    out.clear();
     // The marker is the text up to its zero byte, reversed.
     std::string_view marker = all.substr(std::min(all.size(), kMarkerOffset), 16);
     if (size_t zero = marker.find('\0'); zero != std::string_view::npos) marker = marker.substr(0, zero);
@@ -84,7 +78,6 @@ bool UnpackContainer(const std::string& container, const std::string& target, st
             return false;
         }
     }
-    std::string out;
     out.reserve(total);
     out.append(all.substr(0, kHeadSize));
     size_t from = recordsEnd;
@@ -98,6 +91,18 @@ bool UnpackContainer(const std::string& container, const std::string& target, st
             out.append(size, '\0');
         }
     }
+    return true;
+}
+
+bool UnpackContainer(const std::string& container, const std::string& target, std::string& error,
+                     bool* wrongMarker) {
+    if (wrongMarker) *wrongMarker = false;
+    std::string bytes, out;
+    if (!ReadWholeFile(container, bytes)) {
+        error = kOpenContainerError;
+        return false;
+    }
+    if (!UnpackContainerBytes(bytes, out, error, wrongMarker)) return false;
     // The temporary help file's folder (a cache folder) may not exist yet.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
@@ -109,11 +114,21 @@ bool UnpackContainer(const std::string& container, const std::string& target, st
 }
 
 bool PackContainer(const std::string& helpFile, const std::string& target, std::string& error) {
-    std::string bytes;
+    std::string bytes, out;
     if (!ReadWholeFile(helpFile, bytes)) {
         error = kOpenContainerError;
         return false;
     }
+    if (!PackHelpBytes(bytes, out, error)) return false;
+    if (!WriteFileAtomically(target, out)) {
+        error = kWriteHelpFileError;
+        return false;
+    }
+    return true;
+}
+
+bool PackHelpBytes(std::string_view bytes, std::string& out, std::string& error) {
+    out.clear();
     if (bytes.size() < kHeadSize || bytes.size() > kMaxUnpackedSize) {
         error = "Not a help file!";
         return false;
@@ -147,7 +162,7 @@ bool PackContainer(const std::string& helpFile, const std::string& target, std::
         chunks.push_back({true, at, end - at});
         at = end;
     }
-    std::string out(bytes, 0, kHeadSize);
+    out.assign(bytes.substr(0, kHeadSize));
     out += Marker();
     PutU32(out, static_cast<uint32_t>(chunks.size()));
     size_t written = kHeadSize;
@@ -160,11 +175,7 @@ bool PackContainer(const std::string& helpFile, const std::string& target, std::
         written += c.size;
     }
     for (const Chunk& c : chunks)
-        if (c.stored) out.append(bytes, c.from, c.size);
-    if (!WriteFileAtomically(target, out)) {
-        error = kWriteHelpFileError;
-        return false;
-    }
+        if (c.stored) out.append(bytes.substr(c.from, c.size));
     return true;
 }
 

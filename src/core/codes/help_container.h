@@ -10,6 +10,7 @@
 //   ...         the stored bytes of the stored chunks, in record order
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vexal {
 
@@ -34,6 +35,12 @@ bool UnpackContainer(const std::string& container, const std::string& target, st
 // Packs the help file `helpFile` into the container `target`; runs of zero
 // bytes are not stored.
 bool PackContainer(const std::string& helpFile, const std::string& target, std::string& error);
+
+// The same on bytes in memory: `out` is the help file.
+bool UnpackContainerBytes(std::string_view container, std::string& out, std::string& error,
+                          bool* wrongMarker = nullptr);
+// The container of the help file `helpFile` in memory.
+bool PackHelpBytes(std::string_view helpFile, std::string& out, std::string& error);
 
 // The most a container may unpack to; zero runs cost nothing to claim.
 inline constexpr uint64_t kMaxUnpackedSize = uint64_t{256} << 20;

@@ -22,30 +22,6 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && EqualsIgnoreAsciiCase(s.substr(0, prefix.size()), prefix);
 }
 
-// Folds "." and ".." of a "/"-separated path; ".." at the top stays at the top.
-std::string Folded(std::string_view path) {
-    const bool absolute = !path.empty() && path.front() == '/';
-    std::vector<std::string_view> parts;
-    size_t at = 0;
-    while (at <= path.size()) {
-        size_t end = path.find('/', at);
-        if (end == std::string_view::npos) end = path.size();
-        const std::string_view part = path.substr(at, end - at);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        at = end + 1;
-    }
-    std::string out = absolute ? "/" : "";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += '/';
-        out += parts[i];
-    }
-    return out;
-}
-
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -64,9 +40,17 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
+bool IsInsideAny(std::string_view path, const std::vector<std::string>& folders) {
+    for (const std::string& f : folders)
+        if (IsInsideFolder(path, f)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<HelpFile> HelpFile::Open(const std::string& path) {
+    // chmlib would open a folder or wait on a named pipe.
+    if (!IsReadableFile(path)) return nullptr;
     chmFile* h = chm_open(path.c_str());
     if (!h) return nullptr;
     return std::unique_ptr<HelpFile>(new HelpFile(h));
@@ -121,9 +105,12 @@ HelpAddress ParseHelpAddress(std::string_view address) {
     if (StartsWithNoCase(rest, kHelpStorePrefix)) {
         rest.remove_prefix(std::string_view(kHelpStorePrefix).size());
         a.inHelpFile = true;
-        const size_t sep = rest.find("::");
+        // Addresses are made as FILE + "::/" + PAGE, so a file name ending in
+        // ":" is still told apart from its page.
+        size_t sep = rest.find("::/");
+        if (sep == std::string_view::npos) sep = rest.find("::");
         a.file = ForwardSlashes(rest.substr(0, sep));
-        a.page = sep == std::string_view::npos ? std::string() : Folded("/" + ForwardSlashes(rest.substr(sep + 2)));
+        a.page = sep == std::string_view::npos ? std::string() : FoldedPath("/" + ForwardSlashes(rest.substr(sep + 2)));
         return a;
     }
     a.file = ForwardSlashes(rest);
@@ -159,11 +146,11 @@ std::string ResolveHelpLink(std::string_view base, std::string_view link) {
     if (b.inHelpFile) {
         if (target.empty()) return MakeHelpAddress(b.file, b.page) + fragment;
         const std::string page = target.front() == '/' ? target : FolderOf(b.page) + target;
-        return MakeHelpAddress(b.file, Folded("/" + page)) + fragment;
+        return MakeHelpAddress(b.file, FoldedPath("/" + page)) + fragment;
     }
     if (target.empty()) return b.file + fragment;
-    if (target.front() == '/') return Folded(target) + fragment;
-    return Folded(FolderOf(b.file) + target) + fragment;
+    if (target.front() == '/') return FoldedPath(target) + fragment;
+    return FoldedPath(FolderOf(b.file) + target) + fragment;
 }
 
 std::string ShownHelpAddress(std::string_view address) {
@@ -175,8 +162,10 @@ std::string ShownHelpAddress(std::string_view address) {
     return MakeHelpAddress(a.file, topic) + (a.fragment.empty() ? "" : "#" + a.fragment);
 }
 
-bool ReadHelpAddress(std::string_view address, std::string& bytes) {
+bool ReadHelpAddress(std::string_view address, std::string& bytes, const std::vector<std::string>& folders) {
+    bytes.clear();
     const HelpAddress a = ParseHelpAddress(address);
+    if (!folders.empty() && !IsInsideAny(a.file, folders)) return false;
     if (a.inHelpFile) {
         std::unique_ptr<HelpFile> file = HelpFile::Open(a.file);
         if (!file) return false;
@@ -184,6 +173,15 @@ bool ReadHelpAddress(std::string_view address, std::string& bytes) {
         return !page.empty() && file->Read(page, bytes);
     }
     return ReadWholeFile(a.file, bytes);
+}
+
+std::string HelpReadRoot(std::string_view address) {
+    const std::string file = FoldedPath(ParseHelpAddress(address).file);
+    const std::string folder = FolderOf(file);
+    const size_t gb = folder.rfind("/GB/");
+    if (gb != std::string::npos) return folder.substr(0, gb + 4);
+    if (folder.compare(0, 3, "GB/") == 0) return "GB/";
+    return folder.empty() ? "./" : folder;
 }
 
 std::string HelpPageText(std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexal {
 
@@ -58,9 +59,17 @@ std::string ResolveHelpLink(std::string_view base, std::string_view link);
 // page resolve from the page's own folder. Other addresses come back as given.
 std::string ShownHelpAddress(std::string_view address);
 
+// The folder a page's links may read from, for a page the program itself
+// opened at `address`: the folder of its file, or, for a file under a "GB"
+// folder, that whole "GB" folder (a code's pages may lead to another code's).
+std::string HelpReadRoot(std::string_view address);
+
 // The bytes at an address (page, image): from the help file or the plain
-// file. False when there are none.
-bool ReadHelpAddress(std::string_view address, std::string& bytes);
+// file. False when there are none, and when `folders` is not empty and the
+// file lies in none of them (each ending with "/"): a page's links are only
+// followed into the folders its view was given.
+bool ReadHelpAddress(std::string_view address, std::string& bytes,
+                     const std::vector<std::string>& folders = {});
 
 // A page's text as UTF-8: pages that declare a Chinese code page (or that are
 // not valid UTF-8) are converted from GBK.

@@ -133,9 +133,11 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
         net.Build(rows);
     }
     std::unordered_map<std::string, int> index;
-    auto nodeOf = [&](const std::string& name) {
+    // A node is known by its upper-cased name and drawn as first typed.
+    auto nodeOf = [&](std::string_view typed) {
+        std::string name = UpperAscii(typed);
         auto [it, fresh] = index.try_emplace(name, static_cast<int>(g.nodes.size()));
-        if (fresh) g.nodes.push_back({name});
+        if (fresh) g.nodes.push_back({std::move(name), std::string(typed)});
         return it->second;
     };
     // Problems by row, so each drawn segment can say why it is not linked.
@@ -150,12 +152,10 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
     for (int s = net.Root(); s != kNoSegment; s = segs[static_cast<size_t>(s)].upstream) main[static_cast<size_t>(s)] = 1;
 
     for (const SegmentRow& r : rows) {
-        const std::string front = UpperAscii(r.cells[1]);
-        const std::string back = UpperAscii(r.cells[2]);
-        if (front.empty() || back.empty()) continue;  // nothing to draw between
+        if (r.cells[1].empty() || r.cells[2].empty()) continue;  // nothing to draw between
         GraphEdge e;
-        e.from = nodeOf(front);
-        e.to = nodeOf(back);
+        e.from = nodeOf(r.cells[1]);
+        e.to = nodeOf(r.cells[2]);
         e.row = r.row;
         auto seg = segmentOfRow.find(r.row);
         if (seg == segmentOfRow.end()) {

@@ -21,7 +21,8 @@ enum class EdgeState {
 };
 
 struct GraphNode {
-    std::string name;
+    std::string name;   // as the calculation compares it: upper-cased
+    std::string label;  // as typed where the node first appears; what is drawn
     bool source = false;    // the main line's 后编号
     bool orphan = false;    // touched by no linked segment: drawn apart
     bool critical = false;
@@ -52,7 +53,8 @@ struct NetworkGraph {
 };
 
 // The graph of raw rows or result rows (node names upper-cased as the
-// calculation compares them). Labels are left empty.
+// calculation compares them, node labels as first typed). Edge labels are
+// left empty.
 NetworkGraph BuildNetworkGraph(const RowList& rows);
 
 // The graph of a system: its rows, each segment labelled (a result with DN

@@ -50,6 +50,34 @@ void Set(void* object, const char* name, const std::string& value) {
     agsafeset(object, const_cast<char*>(name), const_cast<char*>(value.c_str()), const_cast<char*>(""));
 }
 
+// A text exactly as it is to be drawn: Graphviz reads "\\N", "\\G", "\\E",
+// "\\T", "\\H" and "\\L" in labels as the object's names and
+// "\\n", "\\l", "\\r" as line ends; a doubled backslash is one backslash.
+std::string GraphvizText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A tooltip as close to its text as Graphviz allows: a tooltip loses one
+// level of backslashes and then has "\\N", "\\T" ... expanded, and no escape
+// gives back a lone backslash before a letter. A backslash therefore goes in
+// doubled and followed by an invisible word joiner (U+2060), which keeps the
+// next character from being read as an escape.
+std::string GraphvizTooltip(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '\\') out += "\\\xE2\x81\xA0";
+    }
+    return out;
+}
+
 // The graph in cgraph form; nodes and edges indexed as in `graph`.
 struct DotGraph {
     Agraph_t* g = nullptr;
@@ -77,14 +105,14 @@ struct DotGraph {
             orphans = agsubg(g, const_cast<char*>("cluster_orphans"), 1);
             Set(orphans, "color", "red");
             Set(orphans, "fontcolor", "red");
-            Set(orphans, "label", kOrphanCaption);
+            Set(orphans, "label", GraphvizText(kOrphanCaption));
         }
         for (size_t i = 0; i < graph.nodes.size(); ++i) {
             const GraphNode& n = graph.nodes[i];
             const std::string id = Format("n%zu", i);
             Agnode_t* a = agnode(n.orphan ? orphans : g, const_cast<char*>(id.c_str()), 1);
             if (n.orphan) agsubnode(g, a, 1);
-            Set(a, "xlabel", n.name);
+            Set(a, "xlabel", GraphvizText(n.label));
             if (n.orphan) {
                 Set(a, "color", "red");
                 Set(a, "fontcolor", "red");
@@ -100,7 +128,7 @@ struct DotGraph {
             // Tail on the source side, so dot ranks the network away from it.
             Agedge_t* a = agedge(g, nodes[static_cast<size_t>(e.to)], nodes[static_cast<size_t>(e.from)],
                                  const_cast<char*>(id.c_str()), 1);
-            if (!e.label.empty()) Set(a, "label", e.label);
+            if (!e.label.empty()) Set(a, "label", GraphvizText(e.label));
             switch (e.state) {
             case EdgeState::Main:
                 Set(a, "weight", "100");  // keeps the main line straight
@@ -123,7 +151,7 @@ struct DotGraph {
                 Set(a, "color", "#c00060");
                 Set(a, "penwidth", "3");
             }
-            if (!e.problem.empty()) Set(a, "tooltip", e.problem);
+            if (!e.problem.empty()) Set(a, "tooltip", GraphvizTooltip(e.problem));
             // The edge runs from the 后编号 to the 前编号.
             if (e.flow != 0) Set(a, "dir", e.flow > 0 ? "forward" : "back");
             edges.push_back(a);

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "export/export_text.h"
+#include "files/whole_file.h"
 #include "project/vxl_file.h"
 #include "report/page_texts.h"
 #include "text/text.h"
@@ -187,12 +188,7 @@ lxw_error WriteSystem(Workbook& book, lxw_worksheet* ws, const ExportSystem& sys
     return err;
 }
 
-bool ReadWhole(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+bool ReadWhole(const std::filesystem::path& path, std::string& bytes) { return ReadWholeFile(path.string(), bytes); }
 
 // A private folder for the library's own file and its scratch files,
 // removed with everything in it when the export ends.

@@ -13,6 +13,7 @@
 #include <new>
 #include <random>
 
+#include "files/whole_file.h"
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "project/record_codec.h"
@@ -478,19 +479,6 @@ bool ReadAt(int fd, uint64_t offset, char* out, size_t size) {
     }
     return true;
 }
-
-class FileCloser {
-public:
-    explicit FileCloser(int fd) : fd_(fd) {}
-    ~FileCloser() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileCloser(const FileCloser&) = delete;
-    FileCloser& operator=(const FileCloser&) = delete;
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

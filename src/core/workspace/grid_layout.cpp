@@ -22,7 +22,7 @@ std::string RowNumberText(int row) { return Format("%3d", row); }
 
 RowList RowsFromGrid(int gridRows, int columns,
                      const std::function<std::string(int row, int column)>& cell,
-                     const RowList& previous) {
+                     const RowList& previous, bool asTyped) {
     RowList out;
     const int last = std::min(columns, SegmentRow::kMaxColumns);
     for (int r = 1; r <= gridRows; ++r) {
@@ -30,7 +30,7 @@ RowList RowsFromGrid(int gridRows, int columns,
         row.row = r;
         bool any = false;
         for (int c = 1; c < last; ++c) {
-            row.cells.Set(static_cast<size_t>(c), UpperAscii(cell(r, c)));
+            row.cells.Set(static_cast<size_t>(c), asTyped ? cell(r, c) : UpperAscii(cell(r, c)));
             any = any || !row.cells[static_cast<size_t>(c)].empty();
         }
         if (any) out.push_back(std::move(row));

@@ -32,8 +32,10 @@ std::string RowNumberText(int row);
 // its cells is non-empty. Stored rows whose number lies outside the grid
 // (the row count was lowered since they were entered) cannot have been
 // edited and are kept as they were, so nothing is lost silently.
+// `asTyped` keeps the cells' case, for a drawing that shows names as typed;
+// stored rows are always upper-cased.
 RowList RowsFromGrid(int gridRows, int columns,
                      const std::function<std::string(int row, int column)>& cell,
-                     const RowList& previous);
+                     const RowList& previous, bool asTyped = false);
 
 }  // namespace vexal

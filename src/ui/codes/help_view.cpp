@@ -22,12 +22,16 @@ HelpPageView::HelpPageView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 bool HelpPageView::Navigate(const QString& address) {
-    const std::string a = vexal::ShownHelpAddress(address.toStdString());
+    readRoot_ = vexal::HelpReadRoot(address.toStdString());
+    return Show(vexal::ShownHelpAddress(address.toStdString()));
+}
+
+bool HelpPageView::Show(const std::string& a) {
     std::string bytes;
-    const bool found = vexal::ReadHelpAddress(a, bytes);
+    const bool found = vexal::ReadHelpAddress(a, bytes, {readRoot_});
     address_ = a;
     if (!found) {
-        setPlainText(QStringLiteral("无法显示该页: ") + address);
+        setPlainText(QStringLiteral("无法显示该页: ") + QString::fromStdString(a));
         return false;
     }
     setHtml(QString::fromStdString(vexal::HelpPageText(bytes)));
@@ -46,14 +50,14 @@ void HelpPageView::FollowLink(const QUrl& link) {
         scrollToAnchor(text.mid(1));
         return;
     }
-    Navigate(QString::fromStdString(vexal::ResolveHelpLink(address_, text.toStdString())));
+    Show(vexal::ResolveHelpLink(address_, text.toStdString()));
 }
 
 QVariant HelpPageView::loadResource(int type, const QUrl& name) {
     const std::string link = LinkText(name).toStdString();
     if (vexal::IsOutsideLink(link)) return {};
     std::string bytes;
-    if (!vexal::ReadHelpAddress(vexal::ResolveHelpLink(address_, link), bytes)) return {};
+    if (!vexal::ReadHelpAddress(vexal::ResolveHelpLink(address_, link), bytes, {readRoot_})) return {};
     const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (type == QTextDocument::ImageResource) return QImage::fromData(data);
     if (type == QTextDocument::StyleSheetResource)

@@ -19,7 +19,11 @@ protected:
 
 private:
     void FollowLink(const QUrl& link);
+    // Shows `address` without changing the folder reads are kept to.
+    bool Show(const std::string& address);
     std::string address_;
+    // Links and pictures are read only from here (see vexal::HelpReadRoot).
+    std::string readRoot_;
 };
 
 // The page view of the empty form: the page is only read, so right clicks and

@@ -160,13 +160,14 @@ void DrawingDocks::Redraw() {
         drawing_->Draw(vexal::SystemGraph(*data));
         return;
     }
-    // Raw data is drawn as the grid holds it now, not as last stored.
+    // Raw data is drawn as the grid holds it now, not as last stored, and
+    // node names as they were typed.
     std::unique_ptr<vexal::CManageData> copy = vexal::CreateData(data->m_nManageType);
     copy->CopyFrom(*data);
     const SegmentGridModel& m = grid_->Model();
     copy->Rows() = vexal::RowsFromGrid(
         m.RowCount() - 1, m.ColumnCount(), [&m](int r, int c) { return m.Text(r, c).toStdString(); },
-        data->Rows());
+        data->Rows(), true);
     drawing_->Draw(vexal::SystemGraph(*copy));
 }
 

@@ -89,7 +89,7 @@ void NetworkDrawingView::ShowDrawing(const vexal::NetworkGraph& graph, const vex
         const double r = vexal::print::NodeRadius(n);
         const QColor colour = vexal::print::NodeColour(n);
         scene_.addEllipse(QRectF(c - QPointF(r, r), c + QPointF(r, r)), QPen(colour), QBrush(colour));
-        auto* name = scene_.addSimpleText(QString::fromStdString(n.name), small);
+        auto* name = scene_.addSimpleText(QString::fromStdString(n.label), small);
         name->setBrush(colour);
         CentreText(name, P(layout.nodes[i].label));
     }

@@ -85,7 +85,7 @@ void PaintNetworkDrawing(QPainter& painter, const NetworkGraph& graph, const Net
         painter.setBrush(colour);
         painter.drawEllipse(P(layout.nodes[i].centre), r, r);
         painter.setBrush(Qt::NoBrush);
-        CentredText(painter, P(layout.nodes[i].label), QString::fromStdString(n.name));
+        CentredText(painter, P(layout.nodes[i].label), QString::fromStdString(n.label));
     }
     painter.restore();
 }

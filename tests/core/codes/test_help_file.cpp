@@ -18,6 +18,10 @@ TEST(HelpAddress, PartsOfAnAddress) {
     EXPECT_FALSE(a.inHelpFile);
     EXPECT_EQ(a.file, "/opt/v/GB/d/page.htm");
     EXPECT_EQ(MakeHelpAddress("/h/V.chm", "html/a.htm"), "mk:@MSITStore:/h/V.chm::/html/a.htm");
+    // A file name ending in ":" comes back whole from the address made of it.
+    a = ParseHelpAddress(MakeHelpAddress("/h/V:", "/a::b.htm"));
+    EXPECT_EQ(a.file, "/h/V:");
+    EXPECT_EQ(a.page, "/a::b.htm");
 }
 
 TEST(HelpAddress, LinksResolveAgainstTheirPage) {

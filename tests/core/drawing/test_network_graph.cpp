@@ -247,3 +247,38 @@ TEST(NetworkLayout, LabelsSitBesideTheirLineNotOnIt) {
             }
     }
 }
+
+TEST(NetworkGraph, NodesAreDrawnAsFirstTypedAndComparedInUpperCase) {
+    // "x" and "X" are one node, drawn as it was first typed; the name the
+    // calculation compares stays upper-cased.
+    NetworkGraph g = BuildNetworkGraph(Rows({{1, {"a\"b", "x"}}, {2, {"X", "Src"}}, {3, {"q1", "A\"B"}}}));
+    ASSERT_EQ(g.nodes.size(), 4u);
+    const struct {
+        const char* name;
+        const char* label;
+    } expected[] = {{"A\"B", "a\"b"}, {"X", "x"}, {"SRC", "Src"}, {"Q1", "q1"}};
+    for (const auto& e : expected) {
+        const int n = g.NodeIndex(e.name);
+        ASSERT_GE(n, 0) << e.name;
+        EXPECT_EQ(g.nodes[static_cast<size_t>(n)].label, e.label);
+    }
+    EXPECT_EQ(g.nodes[static_cast<size_t>(g.source)].label, "Src");
+    EXPECT_EQ(g.edges[static_cast<size_t>(g.EdgeOfRow(3))].state, EdgeState::Branch);
+}
+
+TEST(NetworkLayout, LabelsReachTheDrawingExactlyAsTyped) {
+    // Graphviz would draw "\N" as the node's own id, "\G" as the graph's name
+    // and "\n" as a line end.
+    NetworkGraph g = BuildNetworkGraph(Rows({{1, {"\\N{x}", "\\G"}}, {2, {"\\G", "a\\nb"}}, {4, {"\\E", "\\T"}}}));
+    g.edges[0].label = "\\L\\H 1";
+    std::string svg, error;
+    ASSERT_TRUE(RenderNetworkGraph(g, "svg", svg, error)) << error;
+    for (const char* text : {">\\N{x}<", ">\\G<", ">a\\nb<", ">\\L\\H 1<", ">\\E<", ">\\T<"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    for (const char* expanded : {">n0{x}<", ">network</text>", ">a<"})
+        EXPECT_EQ(svg.find(expanded), std::string::npos) << expanded;
+    // The tooltip of the unlinked run names its node with its backslash (and
+    // an invisible word joiner after it), not as the node's id.
+    EXPECT_NE(svg.find("未找到 \\\xE2\x81\xA0T 接入"), std::string::npos);
+    EXPECT_EQ(svg.find("未找到 n"), std::string::npos);
+}
