@@ -207,7 +207,7 @@ TEST_F(CliProfile, NetworkDrawingAsDxf) {
         EXPECT_EQ(doc["styles"]["VEXAL"], "simsun.ttc");
         for (const char* layer : {"PIPE", "CRITICAL", "NODE", "LABEL", "TITLE"})
             EXPECT_NE(std::find(doc["layers"].begin(), doc["layers"].end(), layer), doc["layers"].end()) << layer;
-        // What the labels must say, from the table: "DN<管径> <流量><unit>".
+        // What the labels must say, from the table: "DN<管径> <流量> <unit>".
         const int dn = ColumnOf(d, "管径"), flow = ColumnOf(d, "流量\n");
         const std::string caption = d.Captions(d.m_nManageType)[static_cast<size_t>(flow - 1)];
         const std::string unit = caption.substr(caption.find('(') + 1, caption.rfind(')') - caption.find('(') - 1);
@@ -217,7 +217,7 @@ TEST_F(CliProfile, NetworkDrawingAsDxf) {
             if (row.cells[1].empty() || row.cells[2].empty()) continue;
             ++segments;
             wanted.insert("DN" + std::string(row.cells[static_cast<size_t>(dn)]) + " " +
-                          std::string(row.cells[static_cast<size_t>(flow)]) + unit);
+                          std::string(row.cells[static_cast<size_t>(flow)]) + " " + unit);
             names.insert(std::string(row.cells[1]));
         }
         size_t pipes = 0;
