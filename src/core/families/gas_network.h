@@ -71,7 +71,7 @@ double FittingsLength(std::span<const GasFittings> table, int dn, const GasPipe&
 // xs.back()] (these tables are measured data, never extrapolated); `k` is the
 // interval [xs[k], xs[k+1]) holding x, or xs.size() − 1 for x at the closed
 // last point. The gas calculators look up millions of times a compute, so
-// the interval is found by bisection and the search is inlined.
+// the search is inlined.
 inline bool FindInterval(std::span<const double> xs, double x, size_t& k) {
     const size_t n = xs.size();
     if (n < 2 || !(x >= xs.front() && x <= xs.back())) return false;
@@ -79,15 +79,12 @@ inline bool FindInterval(std::span<const double> xs, double x, size_t& k) {
         k = n - 1;
         return true;
     }
-    size_t low = 0, high = n - 1;  // xs[low] <= x < xs[high]
-    while (high - low > 1) {
-        const size_t mid = (low + high) / 2;
-        if (x < xs[mid])
-            high = mid;
-        else
-            low = mid;
-    }
-    k = low;
+    // The number of inner points at or below x; counted without branches,
+    // which on tables of a dozen or two points beats a bisection whose
+    // branches cannot be predicted.
+    size_t below = 0;
+    for (size_t i = 1; i + 1 < n; ++i) below += xs[i] <= x ? 1 : 0;
+    k = below;
     return true;
 }
 
