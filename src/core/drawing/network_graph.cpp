@@ -225,18 +225,23 @@ bool IsLoopNetwork(const CManageData& system, std::string& supply) {
 NetworkGraph LoopGraph(const RowList& rows, const std::string& supply) {
     NetworkGraph g;
     std::unordered_map<std::string, int> index;
-    auto nodeOf = [&](const std::string& name) {
+    // Compared upper-cased, drawn as first typed, as in a tree.
+    auto nodeOf = [&](std::string_view typed) {
+        const std::string name = UpperAscii(typed);
         auto [it, fresh] = index.try_emplace(name, static_cast<int>(g.nodes.size()));
-        if (fresh) g.nodes.push_back({name});
+        if (fresh) {
+            GraphNode n;
+            n.name = name;
+            n.label = std::string(typed);
+            g.nodes.push_back(std::move(n));
+        }
         return it->second;
     };
     for (const SegmentRow& r : rows) {
-        const std::string front = UpperAscii(r.cells[1]);
-        const std::string back = UpperAscii(r.cells[2]);
-        if (front.empty() || back.empty()) continue;
+        if (r.cells[1].empty() || r.cells[2].empty()) continue;
         GraphEdge e;
-        e.from = nodeOf(front);
-        e.to = nodeOf(back);
+        e.from = nodeOf(r.cells[1]);
+        e.to = nodeOf(r.cells[2]);
         e.row = r.row;
         g.edges.push_back(std::move(e));
     }

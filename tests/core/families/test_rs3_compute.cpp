@@ -287,6 +287,7 @@ TEST(RS3, AFullyInsulatedBranchAndAirAsWarmAsTheCoolestWater) {
     const SegmentRow& r12 = ResultOf(d, "1", "2");
     const SegmentRow& r42 = ResultOf(d, "4", "2");
     // The main line is as before: 60 → 55 → 50; 1-2 loses by 52.5 − 50.
+    EXPECT_EQ(r23.cells[kTEnd], "55.0");
     double w23 = SegmentLoss(32, 0.7, 10, 57.5, 20);  // 485.414
     double w12 = SegmentLoss(32, 0.7, 10, 52.5, 50);  // 32.361
     EXPECT_EQ(r12.cells[kTEnd], "50.0");

@@ -11,6 +11,7 @@
 
 #include "check/check_all.h"
 #include "compute_fixture.h"
+#include "drawing/network_graph.h"
 #include "families/zp/zp_manage_data.h"
 #include "project/record_codec.h"
 #include "text/text.h"
@@ -77,6 +78,14 @@ TEST(ZPLoop, RingOfTwoEqualPathsByHand) {
     EXPECT_EQ(d->m_strSupplyP, Format("%0.4f", ps));
     EXPECT_EQ(d->m_strTotalQ, "1.33");
     EXPECT_EQ(d->ComputeWarning(), Format("供水节点 s: 供水压力 %0.4f(MPa), 总流量 1.33(l/s)", ps));
+    // The drawing names every node as typed and starts at the supply node.
+    const NetworkGraph g = SystemGraph(*d);
+    ASSERT_EQ(g.nodes.size(), 4u);
+    std::set<std::string> labels;
+    for (const GraphNode& n : g.nodes) labels.insert(n.label);
+    EXPECT_EQ(labels, (std::set<std::string>{"A", "B", "S", "T"}));
+    ASSERT_GE(g.source, 0);
+    EXPECT_EQ(g.nodes[static_cast<size_t>(g.source)].label, "S");
 }
 
 TEST(ZPLoop, BlankFittingsTakeOneTeeHeightsAndSlope) {
