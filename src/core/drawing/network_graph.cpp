@@ -292,10 +292,15 @@ NetworkGraph SystemGraph(const CManageData& system) {
         const SegmentRow& r = *rowOf[e.row];
         std::string label;
         if (dn && !r.cells[static_cast<size_t>(dn)].empty()) label = "DN" + std::string(r.cells[static_cast<size_t>(dn)]);
-        if (flow && !r.cells[static_cast<size_t>(flow)].empty())
+        if (flow && !r.cells[static_cast<size_t>(flow)].empty()) {
+            if (!label.empty()) label += ' ';
+            label += r.cells[static_cast<size_t>(flow)];
             // A space between number and unit: "1.31 l/s" cannot read as "1.311/s".
-            label += (label.empty() ? "" : " ") + std::string(r.cells[static_cast<size_t>(flow)]) +
-                     (unit.empty() ? "" : " " + unit);
+            if (!unit.empty()) {
+                label += ' ';
+                label += unit;
+            }
+        }
         e.label = label;
         if (loop && flow) {
             const double q = CellValue(r, flow);
