@@ -614,9 +614,12 @@ TEST(ZP, ReportLinesAndWordParagraphs) {
     CZPManageData d;
     d.m_strSystemName = "三层喷淋";
     auto lines = d.ReportLines();
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 6u);
     ASSERT_EQ(lines[0].size(), 1u);
     EXPECT_EQ(lines[0][0].text, "系统名称:三层喷淋");
+    // A tree network says so too; only a loop names a supply node.
+    ASSERT_EQ(lines[5].size(), 1u);
+    EXPECT_EQ(lines[5][0].text, "管网形式:枝状");
     EXPECT_EQ(lines[0][0].offset, 0);
     EXPECT_EQ(lines[1][0].text, "危险等级:中危险级(Ⅱ级)");
     ASSERT_EQ(lines[2].size(), 3u);
@@ -632,7 +635,7 @@ TEST(ZP, ReportLinesAndWordParagraphs) {
     EXPECT_EQ(lines[4][1].offset, 13);
 
     auto word = d.WordParagraphs();
-    ASSERT_EQ(word.size(), 5u);
+    ASSERT_EQ(word.size(), 6u);
     ASSERT_EQ(word[2].size(), 8u);  // three pairs and two gaps
     EXPECT_EQ(word[2][0].text, "设计强度:");
     EXPECT_FALSE(word[2][0].bold);

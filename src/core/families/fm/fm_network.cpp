@@ -53,7 +53,7 @@ double UnitDropDenominator(double d) {
     return a * a * std::pow(d, 5);
 }
 
-double UnitDrop(double q, double d) { return 575000 * q * q / UnitDropDenominator(d); }
+double UnitDrop(double q, double d) { return UnitDropOver(q, UnitDropDenominator(d)); }
 
 double StoragePressure(int press) { return press == 0 ? 2.601 : 4.301; }
 
@@ -96,9 +96,6 @@ bool Network::ComputeNozzle(Node& s, double step, std::string& error) {
 void Network::ComputePipe(Node& s) {
     Values& v = s.v;
     ++v.passes;
-    // The same arithmetic as UnitDrop, with the denominator of the size
-    // worked out once.
-    auto unitDrop = [&v](double den) { return 575000 * v.flow * v.flow / den; };
     if (v.pipe.dn != 0) {
         if (!v.sizeFixed) {
             v.dn = v.pipe.dn;
@@ -111,7 +108,7 @@ void Network::ComputePipe(Node& s) {
             v.dn = size.dn;
             v.d = size.d;
             v.den = size.constant;
-            if (unitDrop(size.constant) < kSizingDrop) break;
+            if (UnitDropOver(v.flow, size.constant) < kSizingDrop) break;
         }
     }
     if (v.pipe.fittingsBlank)
@@ -119,7 +116,7 @@ void Network::ComputePipe(Node& s) {
     else
         v.fittings = v.pipe.fittings;
     v.calcLength = v.pipe.length + v.fittings;
-    v.unitDrop = unitDrop(v.den);
+    v.unitDrop = UnitDropOver(v.flow, v.den);
     v.drop = v.unitDrop * v.calcLength;
     v.back = v.front + v.drop + kHeadPerMetre * v.pipe.h;
     v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;

@@ -28,6 +28,8 @@ double HighestNozzlePressure(int press);
 // 575000·Q² over UnitDropDenominator(d) = (2·lg(d/0.12) + 1.74)²·d⁵.
 double UnitDrop(double q, double d);
 double UnitDropDenominator(double d);
+// The same with the denominator of the size already worked out.
+inline double UnitDropOver(double q, double denominator) { return 575000 * q * q / denominator; }
 // Absolute storage pressure P0 (MPa) of the rated pressure index.
 double StoragePressure(int press);
 

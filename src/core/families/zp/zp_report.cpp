@@ -17,10 +17,11 @@ Heading HeadingOf(const CZPManageData& d) {
          {"管道材质:", ListItem(materials::Fire(), d.m_nMaterial)}},
         {{"管道坡度:", ListItem(zp::Slopes(), d.m_nGrade)}, {"流量系数:", d.m_strFluxRatio}},
     };
+    // The network type heads every sprinkler report; a loop names its supply node.
+    std::vector<HeadingItem> line{{"管网形式:", ListItem(zp::NetTypes(), d.m_nNetType)}};
+    if (d.m_nNetType != zp::kTreeNet) line.push_back({"供水节点:", d.m_strSupplyNode});
+    heading.push_back(std::move(line));
     if (d.m_nNetType != zp::kTreeNet) {
-        std::vector<HeadingItem> line{{"管网形式:", ListItem(zp::NetTypes(), d.m_nNetType)},
-                                      {"供水节点:", d.m_strSupplyNode}};
-        heading.push_back(std::move(line));
         // A result tells what the solution needs at the supply.
         if (!d.m_strSupplyP.empty())
             heading.push_back({{"供水压力:", d.m_strSupplyP + "(MPa)"}, {"总流量:", d.m_strTotalQ + "(l/s)"}});
