@@ -364,7 +364,8 @@ private slots:
                  QStringList({"新增给水系统(GB50015-2003)", "新增给水系统(2001送审稿)",
                               "新增给水系统(GBJ15-88)", "-", "打印全部给水系统", "删除全部给水系统"}));
         const QStringList all = texts(v.CategoryItem(TreeItemKind::CategoryRaw));
-        QCOMPARE(all.size(), 17);
+        QCOMPARE(all.size(), 18);
+        QCOMPARE(all.at(15), QStringLiteral("计算全部原始数据"));
         QCOMPARE(all.last(), QStringLiteral("删除全部原始数据"));
         // Entries carry the commands' states and trigger them.
         v.Tree().setCurrentItem(v.ItemOf(raw));

@@ -255,7 +255,7 @@ private slots:
         Choose(dlg.PresetCombo(), 1);  // 住宅
         QCOMPARE(dlg.Edit(QStringLiteral("流量"))->text(), QStringLiteral("0.52(L/s)"));
         vexal::CPipeCatalogue catalogue;
-        EXPECT_TRUE(catalogue.SelectMaterial(vexal::materials::Supply()[0]));
+        QVERIFY(catalogue.SelectMaterial(vexal::materials::Supply()[0]));
         QCOMPARE(dlg.ResultGrid()->Model().rowCount(), catalogue.SizeCount());
         // Galvanised steel under the first highlight: DN 15 carries 0.52 L/s at
         // 0.52 / (14.75² × π / 4) × 1000 = 3.04 m/s, greyed; DN 50 is white.
