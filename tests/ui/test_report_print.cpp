@@ -139,7 +139,7 @@ private slots:
         // The same count core lays out for this device.
         const vexal::PrintGeometry g = painter.Geometry();
         QCOMPARE(g.pw, printer.width() - g.left - g.right);
-        std::vector<vexal::SystemExtent> extents{painter.Job().systems[0].Extent()};
+        std::vector<vexal::SystemExtent> extents{painter.Job().systems[0].Extent(g)};
         const int pages = vexal::LayoutReport(g, extents).pageCount;
         QVERIFY(pages >= 3);
         QCOMPARE(painter.PageCount(), pages);

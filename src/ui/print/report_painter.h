@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "drawing/network_layout.h"
 #include "report/page_settings.h"
 #include "report/print_layout.h"
 #include "report/report_model.h"
@@ -62,14 +61,13 @@ public:
 private:
     void DrawText(QPainter& painter, const DrawOp& op) const;
     void DrawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const;
-    void PaintDrawingPage(QPainter& painter, size_t system) const;
-    void PaintProfilePage(QPainter& painter, size_t system) const;
+    void PaintDrawing(QPainter& painter, size_t system) const;
+    void PaintProfile(QPainter& painter, size_t system) const;
 
     ReportJob job_;
     std::vector<ReportSystem> printed_;  // the job's systems fitted to the last layout's page
     PrintGeometry geometry_;
     ReportLayout layout_;
-    std::vector<NetworkLayout> drawings_;  // by printed system; empty where it has none
     PageDecor decor_;
     QFont font_;
     int penWidth_ = 1;
