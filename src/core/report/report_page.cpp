@@ -124,13 +124,13 @@ int CellNeed(const PrintGeometry& g, const ReportSystem& system, int c) {
     return widest > 0 ? static_cast<int>(std::ceil(widest * g.fh)) + 2 * CellPadding(g) : 0;
 }
 
-// Each printed column's need, at most the column width of the settings.
+// Each printed column's need.
 std::vector<int> ColumnNeeds(const PrintGeometry& g, const ReportSystem& system) {
     const int columns = std::max(1, system.columnCount - 1);
     std::vector<int> need(static_cast<size_t>(columns), 0);
     for (size_t c = 0; c < need.size(); ++c) {
         const int caption = c < system.captions.size() ? CaptionNeed(g, system.captions[c]) : 0;
-        need[c] = std::min(g.cw, std::max(caption, CellNeed(g, system, static_cast<int>(c) + 1)));
+        need[c] = std::max(caption, CellNeed(g, system, static_cast<int>(c) + 1));
     }
     return need;
 }
@@ -143,21 +143,25 @@ double MinCaptionPixels(const PrintGeometry& g) { return g.yPerCM * kMinCaptionP
 
 bool NeedsTurnedPage(const PrintGeometry& g, const ReportSystem& system) {
     if (g.pw <= 0 || g.ph <= g.pw) return false;
-    const int columns = std::max(1, system.columnCount - 1);
-    if (static_cast<long long>(columns) * g.cw <= g.pw) return false;
     long long total = 0;
     for (int need : ColumnNeeds(g, system)) total += need;
     return total > g.pw;
 }
 
 std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& system) {
-    const int columns = std::max(1, system.columnCount - 1);
-    std::vector<int> widths(static_cast<size_t>(columns), g.cw);
-    if (g.pw <= 0 || static_cast<long long>(columns) * g.cw <= g.pw) return widths;
     const std::vector<int> need = ColumnNeeds(g, system);
-    // Columns whose captions or numbers need more than an even share keep
-    // their need; the rest share what is left. Each pass fixes at least one
-    // more column.
+    const int columns = static_cast<int>(need.size());
+    // The settings' width, or more for a column that needs more.
+    std::vector<int> widths(need.size(), g.cw);
+    long long wanted = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = std::max(g.cw, need[c]);
+        wanted += widths[c];
+    }
+    if (g.pw <= 0 || wanted <= g.pw) return widths;
+    // Narrowed to the printable width: columns that need more than an even
+    // share keep their need; the rest share what is left. Each pass fixes at
+    // least one more column.
     std::vector<bool> fixed(widths.size(), false);
     long long used = 0;
     int share = g.pw / columns;
@@ -178,7 +182,7 @@ std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& sy
         std::fill(widths.begin(), widths.end(), g.pw / columns);  // no room to favour any
         return widths;
     }
-    for (size_t c = 0; c < widths.size(); ++c) widths[c] = fixed[c] ? need[c] : share;
+    for (size_t c = 0; c < widths.size(); ++c) widths[c] = fixed[c] ? need[c] : std::min(share, widths[c]);
     return widths;
 }
 

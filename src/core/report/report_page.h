@@ -48,13 +48,13 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
 std::vector<ReportSystem> FitPrintedHeadings(const PrintGeometry& g,
                                              std::span<const ReportSystem> systems);
 
-// The widths of the printed columns 1..n-1 of a system's grid. A grid that
-// fits the printable width keeps the column width of the settings. A wider
-// one is narrowed, but a column keeps the width its caption needs to stay
-// readable (kMinCaptionPoints: a caption that does not fit its cell is drawn
-// smaller) and its widest cell text needs at the print font's size with
-// CellPadding on both sides, up to the settings' width; the other columns
-// share what is left.
+// The widths of the printed columns 1..n-1 of a system's grid. A column
+// needs the width its caption takes to stay readable (kMinCaptionPoints: a
+// caption that does not fit its cell is drawn smaller) and its widest cell
+// text takes at the print font's size with CellPadding on both sides. Each
+// column has the settings' width, or its need when that is more. A grid
+// wider than the printable width is narrowed: a column keeps its need, the
+// other columns share what is left.
 inline constexpr double kMinCaptionPoints = 7.0;
 std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& system);
 

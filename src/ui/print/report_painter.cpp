@@ -78,27 +78,33 @@ std::string ReportPainter::Layout(QPagedPaintDevice& device) {
     return layout_.error;
 }
 
-void ReportPainter::DrawLine(QPainter& painter, const QRect& rect, int flags,
-                             const QString& text) const {
-    // A text wider than its cell is narrowed to fit rather than cut or
-    // written over its neighbours: a report must show every digit. The
-    // height never cuts (a CJK face has more leading than the font height the
-    // page is laid out with).
-    const QFontMetrics fm(font_, painter.device());
-    const int pad = std::min(CellPadding(geometry_), rect.width() / 8);
-    const int room = rect.width() - 2 * pad;
-    const int advance = fm.horizontalAdvance(text);
-    flags |= Qt::TextSingleLine | Qt::TextDontClip;
-    if (room <= 0 || advance <= room) {
-        painter.drawText(rect, flags, text);
-        return;
+qreal ReportPainter::TextScale(const DrawOp& op, const QFontMetrics& fm) const {
+    // A text wider than its cell (less the padding) or, with several lines,
+    // taller than it is drawn smaller to fit rather than cut, written over its
+    // neighbours or the grid row below: a report must show every digit. A
+    // single line keeps its height (a CJK face has more leading than the font
+    // height the page is laid out with) and is only narrowed.
+    const QString text = QString::fromStdString(op.text);
+    const int width = op.x2 - op.x1;
+    const int room = width - 2 * std::min(CellPadding(geometry_), width / 8);
+    if (room <= 0) return 1;
+    if (op.singleLine) {
+        const int advance = fm.horizontalAdvance(text);
+        return advance > room ? qreal(room) / advance : 1;
     }
-    const qreal sx = qreal(room) / advance;
-    painter.save();
-    painter.translate(rect.left() + pad, 0);
-    painter.scale(sx, 1);
-    painter.drawText(QRectF(0, rect.top(), advance, rect.height()), flags, text);
-    painter.restore();
+    const QStringList lines = TextLines(text);
+    int widest = 1;
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    const int height = std::max(1, geometry_.fh) * static_cast<int>(lines.size());
+    const int cell = op.y2 - op.y1;
+    qreal k = height > cell && cell > 0 ? qreal(cell) / height : 1;
+    return std::min(k, qreal(room) / widest);
+}
+
+double ReportPainter::TextPoints(const DrawOp& op, const QPaintDevice& device) const {
+    const QFontMetrics fm(font_, const_cast<QPaintDevice*>(&device));
+    if (geometry_.yPerCM <= 0) return 0;
+    return geometry_.fh * TextScale(op, fm) / geometry_.yPerCM * 72 / 2.54;
 }
 
 void ReportPainter::DrawText(QPainter& painter, const DrawOp& op) const {
@@ -106,24 +112,30 @@ void ReportPainter::DrawText(QPainter& painter, const DrawOp& op) const {
     if (text.isEmpty()) return;
     const QRect rect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1);
     const int h = int(Horizontal(op.align));
+    const QFontMetrics fm(font_, painter.device());
+    const qreal k = TextScale(op, fm);
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip;
     if (op.singleLine) {
-        DrawLine(painter, rect, h | int(op.vcenter ? Qt::AlignVCenter : Qt::AlignTop), text);
+        const int v = int(op.vcenter ? Qt::AlignVCenter : Qt::AlignTop);
+        if (k >= 1) {
+            painter.drawText(rect, h | v | flags, text);
+            return;
+        }
+        const int advance = fm.horizontalAdvance(text);
+        painter.save();
+        // Narrowed, it fills the room between the paddings whatever its alignment.
+        painter.translate(rect.left() + (rect.width() - advance * k) / 2, 0);
+        painter.scale(k, 1);
+        painter.drawText(QRectF(0, rect.top(), advance, rect.height()), h | v | flags, text);
+        painter.restore();
         return;
     }
     // Several lines (a caption), one font height apart as the layout counts
-    // them. A block taller than the cell or a line wider than it is drawn
-    // smaller, the same in both directions, rather than run into the grid
-    // row below, over the borders or broken elsewhere than at its line breaks.
-    const QFontMetrics fm(font_, painter.device());
+    // them, broken only where the text has a line break, drawn smaller the
+    // same in both directions when needed.
     const QStringList lines = TextLines(text);
     const int pitch = std::max(1, geometry_.fh);
     const int height = pitch * static_cast<int>(lines.size());
-    int widest = 1;
-    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
-    const int room = std::max(1, rect.width() - 2 * std::min(CellPadding(geometry_), rect.width() / 8));
-    qreal k = 1;
-    if (height > rect.height() && rect.height() > 0) k = qreal(rect.height()) / height;
-    k = std::min(k, qreal(room) / widest);
     painter.save();
     painter.translate(rect.left(), rect.top());
     int top = 0;
@@ -135,7 +147,7 @@ void ReportPainter::DrawText(QPainter& painter, const DrawOp& op) const {
     }
     const int width = qRound(rect.width() / k);
     for (const QString& line : lines) {
-        painter.drawText(QRect(0, top, width, pitch), h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
+        painter.drawText(QRect(0, top, width, pitch), h | Qt::AlignVCenter | flags, line);
         top += pitch;
     }
     painter.restore();

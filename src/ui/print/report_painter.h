@@ -12,7 +12,9 @@
 #include "report/report_model.h"
 #include "report/report_page.h"
 
+class QFontMetrics;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QRect;
 class QString;
@@ -54,13 +56,17 @@ public:
     // the device that layout was made for.
     void PaintPage(QPainter& painter, int page) const;
 
+    // The size in points a text of the last layout is drawn at on `device`:
+    // the print font's, less where it is made smaller to fit its cell.
+    double TextPoints(const DrawOp& op, const QPaintDevice& device) const;
+
     // Lays out and prints pages from..to (0 for all) on the device, one
     // device page each. False with the message when nothing was printed.
     bool Print(QPagedPaintDevice& device, std::string& error, int from = 0, int to = 0);
 
 private:
     void DrawText(QPainter& painter, const DrawOp& op) const;
-    void DrawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const;
+    qreal TextScale(const DrawOp& op, const QFontMetrics& fm) const;
     void PaintDrawing(QPainter& painter, size_t system) const;
     void PaintProfile(QPainter& painter, size_t system) const;
 

@@ -243,8 +243,10 @@ TEST(ReportPage, GridTooWideForReadableCellsGoesOnATurnedPage) {
 
 // A4 at the default margins at 600 dpi: 14.6 cm (3450 pixels) for an
 // 18-column result grid of 1 cm columns. A caption "流量" / "(l/s)" needs
-// 3 x 58.3 (7 pt) + 2 x 17 = 209 pixels: 18 of them do not fit, so the
-// grid goes on a turned page, 5836 pixels wide, at its full column width.
+// 3 x 58.3 (7 pt) + 2 x 17 = 209 pixels, "最大一个流量" / "(l/s)"
+// 6 x 58.3 + 34 = 384: 18 such columns need 3937 and do not fit, so the grid
+// goes on a turned page, 5836 pixels wide, at the settings' width (236) and
+// 384 for the long caption.
 TEST(ReportPage, CaptionsKeepAReadableSize) {
     PageSettings s;
     const PrintGeometry g = ComputeGeometry(s, 600, 600, 4960, 7016);
@@ -259,14 +261,16 @@ TEST(ReportPage, CaptionsKeepAReadableSize) {
     wide.columnCount = 19;
     EXPECT_TRUE(NeedsTurnedPage(g, wide));
     const PrintGeometry t = TurnedGeometry(g);
-    EXPECT_EQ(GridColumnWidths(t, wide), std::vector<int>(18, 236));
-    // Fifteen such columns are narrowed upright: 14 x 209 + 236 (the long
-    // caption's need, 6 x 58.3 + 34, held to the column width) = 3162 fit.
-    // The long one keeps 236, the others share (3450 - 236) / 14 = 229.
+    ASSERT_EQ(t.pw, 5836);
+    std::vector<int> expected(18, 236);
+    expected[4] = 384;
+    EXPECT_EQ(GridColumnWidths(t, wide), expected);
+    // Fifteen such columns need 14 x 209 + 384 = 3310 and are narrowed
+    // upright: the long one keeps 384, the others share (3450 - 384) / 14 = 219.
     wide.captions.resize(15);
     wide.columnCount = 16;
     EXPECT_FALSE(NeedsTurnedPage(g, wide));
-    std::vector<int> expected(15, 229);
-    expected[4] = 236;
+    expected.assign(15, 219);
+    expected[4] = 384;
     EXPECT_EQ(GridColumnWidths(g, wide), expected);
 }
