@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "print/report_commands.h"
+#include "print/print_font.h"
 #include "print/report_painter.h"
 #include "project/project.h"
 #include "report/print_layout.h"
@@ -434,6 +435,20 @@ private slots:
             f.Action(command)->trigger();
             QCOMPARE(f.TreePane().Tree().currentItem(), item);
             QCOMPARE(f.Project().CurrentId(), chosen);
+        }
+    }
+
+    // "l/s" must not read "1/s": in the print font an l is a bare stem and a
+    // 1 carries a flag, so their inked widths differ by far; the Chinese text
+    // keeps the chosen face.
+    void LitreIsNotAOne() {
+        for (const char* name : {"宋体", "黑体", "楷体"}) {
+            const QFont font = vexal::print::PrintFont(QString::fromUtf8(name), 200);
+            const QFontMetrics fm(font);
+            const int l = fm.boundingRect(QLatin1Char('l')).width();
+            const int one = fm.boundingRect(QLatin1Char('1')).width();
+            QVERIFY2(one > 2 * l, qPrintable(QStringLiteral("%1: l %2, 1 %3").arg(QString::fromUtf8(name)).arg(l).arg(one)));
+            QCOMPARE(QFontInfo(QFont(font.families().last())).family(), vexal::print::ResolveFontFamily(QString::fromUtf8(name)));
         }
     }
 
