@@ -102,7 +102,7 @@ qreal ReportPainter::TextScale(const DrawOp& op, const QFontMetrics& fm) const {
 }
 
 double ReportPainter::TextPoints(const DrawOp& op, const QPaintDevice& device) const {
-    const QFontMetrics fm(font_, const_cast<QPaintDevice*>(&device));
+    const QFontMetrics fm(font_, &device);
     if (geometry_.yPerCM <= 0) return 0;
     return geometry_.fh * TextScale(op, fm) / geometry_.yPerCM * 72 / 2.54;
 }
