@@ -294,70 +294,55 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(margins.left()).arg(margins.top()).arg(margins.right()).arg(margins.bottom())));
     }
 
-    // The computed sample with its network drawings: each drawing follows
-    // its table and shares its page when the room left holds it, so the
-    // report grows by far less than a page a drawing.
-    void DrawingsShareThePagesOfTheirTables() {
+    // The computed sample with its network drawings, or its profiles: each
+    // figure follows its table and shares its page when the room left holds
+    // it, so the report grows by far less than a page a figure.
+    void FiguresShareThePagesOfTheirTables_data() {
+        QTest::addColumn<bool>("profiles");
+        QTest::newRow("网络图") << false;
+        QTest::newRow("纵断面图或压力线") << true;
+    }
+    void FiguresShareThePagesOfTheirTables() {
+        QFETCH(bool, profiles);
         RecordingPrompts prompts;
         CMainFrame f;
         QVERIFY(OpenComputedSample(f) >= 10);
         vexal::PageSettings s = f.Settings().page;
         const LaidOutReport plain = LayOut(f, s);
-        s.drawNetworks = 1;
+        (profiles ? s.drawProfiles : s.drawNetworks) = 1;
         const LaidOutReport drawn = LayOut(f, s);
         QVERIFY(plain.painter && drawn.painter);
+        const auto place = profiles ? &vexal::SystemLayout::profile : &vexal::SystemLayout::drawing;
         const vexal::ReportLayout& layout = drawn.painter->Pages();
-        int drawings = 0, sharing = 0;
+        int figures = 0, sharing = 0;
         for (const vexal::SystemLayout& sys : layout.systems) {
-            if (sys.drawing.page == 0) continue;
-            ++drawings;
-            if (sys.drawing.page == sys.lastPage) ++sharing;
-            else QCOMPARE(sys.drawing.top, 0);  // only a drawing that does not fit moves on
+            const vexal::FigurePlace& fig = sys.*place;
+            if (fig.page == 0) continue;
+            ++figures;
+            if (fig.page == sys.lastPage) ++sharing;
+            else QCOMPARE(fig.top, 0);  // only a figure that does not fit moves on
         }
-        QVERIFY(drawings >= 5);
-        QVERIFY2(sharing >= 1, "a drawing that fits shares its table's page");
+        QVERIFY(figures >= 5);
+        QVERIFY2(sharing >= 1, "a figure that fits shares its table's page");
         const int before = plain.painter->PageCount(), after = drawn.painter->PageCount();
-        QVERIFY2(after < before + drawings && after < 2 * before,
-                 qPrintable(QStringLiteral("%1 pages without drawings, %2 with %3 drawings").arg(before).arg(after).arg(drawings)));
-        // The first drawing is really painted where the layout puts it: ink
-        // below its table on that page.
-        const vexal::SystemLayout& first = layout.systems[0];
-        QVERIFY(first.drawing.page > 0);
+        QVERIFY2(after < before + figures && after < 2 * before,
+                 qPrintable(QStringLiteral("%1 pages without figures, %2 with %3").arg(before).arg(after).arg(figures)));
+        // The first figure is really painted where the layout puts it.
+        const vexal::FigurePlace& first = layout.systems[0].*place;
+        QVERIFY(first.page > 0);
         QImage page(drawn.printer->width() / 4, drawn.printer->height() / 4, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter p(&page);
             p.scale(0.25, 0.25);
-            drawn.painter->PaintPage(p, first.drawing.page);
+            drawn.painter->PaintPage(p, first.page);
         }
         const vexal::PrintGeometry& g = drawn.painter->Geometry();
-        const int top = (g.top + first.drawing.top) / 4, bottom = (g.top + first.drawing.top + first.drawing.height) / 4;
+        const int top = (g.top + first.top) / 4, bottom = (g.top + first.top + first.height) / 4;
         int inked = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = 0; x < page.width(); ++x) inked += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
         QVERIFY2(inked > 50, qPrintable(QString::number(inked)));
-    }
-
-    // The same for the profiles: each follows its table (and drawing).
-    void ProfilesShareThePagesOfTheirTables() {
-        RecordingPrompts prompts;
-        CMainFrame f;
-        QVERIFY(OpenComputedSample(f) >= 10);
-        vexal::PageSettings s = f.Settings().page;
-        const LaidOutReport plain = LayOut(f, s);
-        s.drawProfiles = 1;
-        const LaidOutReport drawn = LayOut(f, s);
-        QVERIFY(plain.painter && drawn.painter);
-        int profiles = 0, sharing = 0;
-        for (const vexal::SystemLayout& sys : drawn.painter->Pages().systems) {
-            if (sys.profile.page == 0) continue;
-            ++profiles;
-            if (sys.profile.page == sys.lastPage) ++sharing;
-            else QCOMPARE(sys.profile.top, 0);
-        }
-        QVERIFY(profiles >= 5);
-        QVERIFY(sharing >= 1);
-        QVERIFY(drawn.painter->PageCount() < plain.painter->PageCount() + profiles);
     }
 
     // The storm-water result's grid cannot be printed upright with readable
