@@ -301,12 +301,12 @@ private slots:
         auto& p = f.Project();
         f.TreePane().OnAddSystem(201);
         const int raw = p.CurrentId();
-        Swap<PlainSewage>(p, raw);
+        Swap<FormSewage>(p, raw);
         f.Panes().Show(raw);
         f.TreePane().OnPrintSystem();
         const int copy = p.Nodes().back()->id;  // the copy is appended last
         QCOMPARE(p.Find(copy)->Code(), 211);
-        Swap<PlainSewage>(p, copy);
+        Swap<FormSewage>(p, copy);
         f.Panes().Show(copy);
         CFamilyFormView* form = f.TopPane().ExistingForm(201);
         QVERIFY(form);
