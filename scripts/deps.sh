@@ -3,7 +3,7 @@
 # Sourced by ./run and ./test.
 VEXAL_PACKAGES="build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev \
 libbenchmark-dev nlohmann-json3-dev locales \
-qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-noto-cjk fonts-arphic-uming xvfb xauth poppler-utils \
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core xvfb xauth poppler-utils \
 desktop-file-utils libxml2-utils shared-mime-info \
 libzip-dev libpugixml-dev libxlsxwriter-dev libchm-dev fp-utils libgraphviz-dev libeigen3-dev python3-docx python3-openpyxl \
 libdxflib-dev python3-ezdxf"

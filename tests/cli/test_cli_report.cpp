@@ -81,13 +81,14 @@ vexal::ReportLayout ExpectedLayout(const fs::path& vxl, const vexal::PageSetting
     vexal::Project p;
     std::string error;
     EXPECT_TRUE(p.Open(vxl.string(), error)) << error;
+    const vexal::PrintGeometry g = vexal::ComputeGeometry(s, d.dpi, d.dpi, d.width, d.height);
     std::vector<vexal::SystemExtent> extents;
     for (const auto& n : p.Nodes()) {
         if (vexal::Project::PlaceOf(n->Code()) != vexal::Place::PrintList) continue;
-        extents.push_back(vexal::MakeReportSystem(*n->data, drawings).Extent());
+        extents.push_back(vexal::MakeReportSystem(*n->data, drawings).Extent(g));
         if (names) names->push_back(n->Name());
     }
-    return vexal::LayoutReport(vexal::ComputeGeometry(s, d.dpi, d.dpi, d.width, d.height), extents);
+    return vexal::LayoutReport(g, extents);
 }
 
 int PdfInfoPages(RunResult info) {
@@ -199,11 +200,20 @@ TEST_F(CliReport, NetworkDrawingsFollowTheirTablesWhenAskedFor) {
     vexal::ReportLayout drawn = ExpectedLayout(results, s, d, nullptr, true);
     vexal::ReportLayout plain = ExpectedLayout(results, vexal::PageSettings{}, d);
     ASSERT_EQ(drawn.error, "");
-    // One page of its own for each of the five networks.
-    for (const auto& system : drawn.systems) EXPECT_EQ(system.drawingPage, system.lastPage + 1);
-    EXPECT_GE(drawn.pageCount, plain.pageCount + 5);
+    // Each of the five networks follows its table, on a page of its own
+    // only where the room left does not hold it.
+    int drawings = 0;
+    for (const auto& system : drawn.systems) {
+        if (system.drawing.page == 0) continue;
+        ++drawings;
+        EXPECT_GE(system.drawing.page, system.lastPage);
+        if (system.drawing.page > system.lastPage) EXPECT_EQ(system.drawing.top, 0);
+    }
+    EXPECT_EQ(drawings, 5);
+    EXPECT_GT(drawn.pageCount, plain.pageCount);
+    EXPECT_LT(drawn.pageCount, plain.pageCount + 5);
     EXPECT_EQ(PdfInfoPages(Run(std::string("pdfinfo ") + Quote(pdf.string()))), drawn.pageCount);
-    const int page = drawn.systems[0].drawingPage;
+    const int page = drawn.systems[0].drawing.page;
     RunResult text = Run(std::string("pdftotext ") + "-f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
                                            Quote(pdf.string()) + " -");
     EXPECT_NE(text.out.find("给水-办公楼给水 网络图"), std::string::npos) << text.out;

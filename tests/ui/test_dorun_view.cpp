@@ -119,8 +119,13 @@ private slots:
         QVERIFY(Enabled(f, cmd::Compute));
         QVERIFY(f.LowerPaneShown());
         QCOMPARE(f.TopPane().FrontCode(), 141);
-        // A print copy: no compute, no second copy.
+        // 打印 leaves the raw system selected; its print copy: no compute,
+        // no second copy.
         v.OnPrintSystem();
+        QCOMPARE(v.Tree().currentItem(), v.ItemOf(raw));
+        QCOMPARE(f.Panes().ShownId(), raw);
+        QVERIFY(Enabled(f, cmd::Compute));
+        v.Tree().setCurrentItem(v.ItemOf(f.Project().Nodes().back()->id));
         for (int c : {cmd::Compute, cmd::PrintSystem}) QVERIFY(!Enabled(f, c));
         for (int c : {cmd::Rename, cmd::DeleteSystem, cmd::DeletePrintList}) QVERIFY(Enabled(f, c));
         // Printing needs the print list it now has; page setup is always there.
@@ -188,7 +193,7 @@ private slots:
         const int result = p.CurrentId();
         v.Tree().setCurrentItem(v.ItemOf(raw));
         v.OnPrintSystem();
-        const int copy = p.CurrentId();
+        const int copy = p.Nodes().back()->id;  // the copy is appended last
         v.Tree().setCurrentItem(v.ItemOf(raw));
         v.OnDeleteSystem();  // answered OK
         QVERIFY(!p.Find(raw));
@@ -374,7 +379,8 @@ private slots:
         QVERIFY(print->isEnabled());
         print->trigger();
         QCOMPARE(v.CategoryItem(TreeItemKind::CategoryPrint)->childCount(), 1);
-        std::unique_ptr<QMenu> copyMenu = v.BuildContextMenu(v.ItemOf(f.Project().CurrentId()));
+        QCOMPARE(v.Tree().currentItem(), v.ItemOf(raw));  // 打印 leaves the system selected
+        std::unique_ptr<QMenu> copyMenu = v.BuildContextMenu(v.ItemOf(f.Project().Nodes().back()->id));
         QCOMPARE(MenuTexts(copyMenu.get()), QStringList({"改名", "删除"}));
     }
 
@@ -394,12 +400,13 @@ private slots:
         QVERIFY(!t.CanDrop(v.ItemOf(raw), v.CategoryItem(TreeItemKind::CategoryResults)));
         QVERIFY(!t.CanDrop(v.ItemOf(raw), v.ItemOf(raw)));
         v.DropOnPrintList(raw);
-        const int copy = p.CurrentId();
+        const int copy = p.Nodes().back()->id;
         QCOMPARE(p.Find(copy)->Code(), 145);
         QCOMPARE(printList->childCount(), 1);
         QCOMPARE(printList->child(0)->text(0), QStringLiteral("给水系统一"));
         QVERIFY(printList->isExpanded());
-        QCOMPARE(t.currentItem(), printList->child(0));
+        QCOMPARE(t.currentItem(), v.ItemOf(raw));  // the dragged system stays selected
+        QCOMPARE(p.CurrentId(), raw);
         // A print copy is never dragged again, and a copy may be a drop target.
         QVERIFY(!t.CanDrag(v.ItemOf(copy)));
         QVERIFY(t.CanDrop(v.ItemOf(raw), v.ItemOf(copy)));

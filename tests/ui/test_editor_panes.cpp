@@ -304,7 +304,7 @@ private slots:
         Swap<FormSewage>(p, raw);
         f.Panes().Show(raw);
         f.TreePane().OnPrintSystem();
-        const int copy = p.CurrentId();
+        const int copy = p.Nodes().back()->id;  // the copy is appended last
         QCOMPARE(p.Find(copy)->Code(), 211);
         Swap<FormSewage>(p, copy);
         f.Panes().Show(copy);

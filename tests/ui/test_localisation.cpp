@@ -61,7 +61,7 @@ private slots:
             // Qt's own matching (screen, preview, PDF) takes the same face.
             QCOMPARE(QFontInfo(QFont(name)).family(), standIn);
             QCOMPARE(vexal::print::ResolveFontFamily(name), standIn);
-            QCOMPARE(vexal::print::PrintFont(name, 40).family(), standIn);
+            QCOMPARE(vexal::print::PrintFont(name, 40).families().last(), standIn);
         }
         // An installed face and an unknown name are no stand-in's business.
         QCOMPARE(vexal::print::StandInFor(QStringLiteral("Noto Sans CJK SC")), QString());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vexal {
 namespace {
@@ -112,29 +113,91 @@ SystemLayout LayoutForPrint(const PrintGeometry& g, long long& y, const SystemEx
     return out;
 }
 
+PrintGeometry TurnedGeometry(const PrintGeometry& g) {
+    PrintGeometry t = g;
+    std::swap(t.pw, t.ph);
+    std::swap(t.xPerCM, t.yPerCM);
+    return t;
+}
+
+FigureFit FitFigure(const PrintGeometry& g, double naturalWidth, double naturalHeight, int title) {
+    FigureFit fit;
+    if (!(naturalWidth > 0) || !(naturalHeight > 0) || !std::isfinite(naturalWidth) ||
+        !std::isfinite(naturalHeight) || g.pw <= 0 || g.ph <= 0)
+        return fit;
+    title = std::clamp(title, 0, g.ph / 2);
+    fit.scale = std::min(1.0, g.pw / naturalWidth);
+    fit.scale = std::min(fit.scale, (g.ph - title) / naturalHeight);
+    fit.height = std::clamp(title + static_cast<int>(std::ceil(naturalHeight * fit.scale)), 1, g.ph);
+    return fit;
+}
+
+namespace {
+
+// Puts a figure of `height` (at most a page) at `y` when it fits the rest of
+// that page, else at the top of the next one, and moves `y` past it and the gap.
+FigurePlace PlaceFigure(const PrintGeometry& g, long long& y, int height) {
+    FigurePlace f;
+    if (height <= 0) return f;
+    const long long ph = g.ph;
+    height = static_cast<int>(std::min<long long>(height, ph));
+    long long top = y;
+    if (top % ph + height > ph) top = (top / ph + 1) * ph;
+    f.page = PageNumber(top / ph + 1);
+    f.top = static_cast<int>(top % ph);
+    f.height = height;
+    y = top + height + g.g;
+    return f;
+}
+
+}  // namespace
+
 ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> systems) {
     ReportLayout out;
     out.error = CheckGeometry(g);
+    const PrintGeometry turned = TurnedGeometry(g);
+    if (out.error.empty() && std::any_of(systems.begin(), systems.end(), [](const SystemExtent& s) { return s.turned; }))
+        out.error = CheckGeometry(turned);
     if (!out.error.empty()) return out;
     for (const auto& s : systems) {
-        if (HeadingHeight(g, s.headingLines) + 3LL * g.rh > g.ph) {
+        const PrintGeometry& sg = s.turned ? turned : g;
+        if (HeadingHeight(sg, s.headingLines) + 3LL * sg.rh > sg.ph) {
             out.error = kPageTooSmallMessage;
             return out;
         }
     }
+    const long long ph = g.ph;
     long long y = 0;
+    long long used = 0;  // the end of the last block drawn, without the gap after it
+    int lastPage = 0;
     for (const auto& s : systems) {
-        out.systems.push_back(LayoutForPrint(g, y, s));
+        if (s.turned) {
+            // Turned pages of its own: from the next empty page, on a strip
+            // of turned pages numbered as the report's.
+            const long long page = (used + ph - 1) / ph;  // 0-based, the first page nothing is on
+            if (page >= kMaxReportPages) {
+                out.systems.clear();
+                out.error = kTooManyPagesMessage;
+                return out;
+            }
+            long long ty = page * turned.ph;
+            out.systems.push_back(LayoutForPrint(turned, ty, s));
+            out.systems.back().turned = true;
+            y = used = ph * std::min<long long>(out.systems.back().lastPage, kMaxReportPages + 1LL);
+        } else {
+            out.systems.push_back(LayoutForPrint(g, y, s));
+            used = out.systems.back().end;
+        }
         SystemLayout& placed = out.systems.back();
-        if (s.drawing && placed.lastPage <= kMaxReportPages) {
-            placed.drawingPage = placed.lastPage + 1;
-            y = static_cast<long long>(g.ph) * placed.drawingPage;
+        if (placed.lastPage <= kMaxReportPages) {
+            for (auto [height, place] : {std::pair{s.drawingHeight, &placed.drawing},
+                                         std::pair{s.profileHeight, &placed.profile}}) {
+                *place = PlaceFigure(g, y, height);
+                if (place->page > 0) used = static_cast<long long>(place->page - 1) * ph + place->top + place->height;
+            }
         }
-        if (s.profile && std::max(placed.lastPage, placed.drawingPage) <= kMaxReportPages) {
-            placed.profilePage = std::max(placed.lastPage, placed.drawingPage) + 1;
-            y = static_cast<long long>(g.ph) * placed.profilePage;
-        }
-        if (std::max({placed.lastPage, placed.drawingPage, placed.profilePage}) > kMaxReportPages) {
+        lastPage = std::max({lastPage, placed.lastPage, placed.drawing.page, placed.profile.page});
+        if (lastPage > kMaxReportPages) {
             out.systems.clear();
             out.error = kTooManyPagesMessage;
             return out;
@@ -143,15 +206,15 @@ ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> 
     out.finalY = y;
     // The last page that holds something: the gap after the last system may
     // reach onto a further page, which would only print blank.
-    out.pageCount = out.systems.empty() ? 0
-                                        : std::max({out.systems.back().lastPage, out.systems.back().drawingPage,
-                                                    out.systems.back().profilePage});
+    out.pageCount = lastPage;
     return out;
 }
 
-std::optional<PagePiece> PrintPage(const PrintGeometry& g, const SystemLayout& system, int page) {
+std::optional<PagePiece> PrintPage(const PrintGeometry& upright, const SystemLayout& system, int page) {
     if (page < system.firstPage || page > system.lastPage) return std::nullopt;
+    const PrintGeometry g = system.turned ? TurnedGeometry(upright) : upright;
     PagePiece piece;
+    piece.turned = system.turned;
     if (page == system.firstPage) {
         piece.heading = true;
         piece.headingY = static_cast<int>(system.start - static_cast<long long>(g.ph) * (page - 1));
@@ -181,6 +244,12 @@ std::vector<PagePiece> PiecesOfPage(const PrintGeometry& g, const ReportLayout& 
         }
     }
     return out;
+}
+
+bool PageIsTurned(const ReportLayout& layout, int page) {
+    return std::any_of(layout.systems.begin(), layout.systems.end(), [&](const SystemLayout& s) {
+        return s.turned && page >= s.firstPage && page <= s.lastPage;
+    });
 }
 
 }  // namespace vexal

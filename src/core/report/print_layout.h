@@ -52,8 +52,21 @@ long long HeadingHeight(const PrintGeometry& g, int headingLines);
 struct SystemExtent {
     int headingLines = 5;
     int lastRow = 0;
-    bool drawing = false;  // its network drawing takes the page after its table
-    bool profile = false;  // its profile takes the page after that
+    // Pixels its network drawing (with its title) and its profile take on
+    // the strip after its table, each at most a page high; 0 for none.
+    int drawingHeight = 0;
+    int profileHeight = 0;
+    // Printed on turned (landscape) pages of its own: the grid is too wide
+    // for an upright page (NeedsTurnedPage).
+    bool turned = false;
+};
+
+// Where a figure after a table (a network drawing, a profile) is drawn:
+// on page `page` (0 for none) from `top` down, `height` pixels.
+struct FigurePlace {
+    int page = 0;
+    int top = 0;
+    int height = 0;
 };
 
 // Where a system lies on the strip.
@@ -66,9 +79,14 @@ struct SystemLayout {
     int lastRow = 0;           // N
     int rowsOnFirstPage = 0;   // grid rows 1..this on the first page
     int rowsPerPage = 0;       // grid rows on every continuation page but the last
-    int drawingPage = 0;       // the page of its network drawing; 0 for none
-    int profilePage = 0;       // the page of its profile; 0 for none
+    bool turned = false;       // laid out on turned pages (TurnedGeometry)
+    FigurePlace drawing;       // its network drawing
+    FigurePlace profile;       // its profile
 };
+
+// The geometry of a turned page: the sheet read from its right-hand edge,
+// so the printable width and height change places.
+PrintGeometry TurnedGeometry(const PrintGeometry& g);
 
 // Places one system at strip position `y` and moves `y` past it and the gap.
 // A system that does not leave room for its heading and three grid rows on the
@@ -86,8 +104,10 @@ struct ReportLayout {
 
 // Lays out the print list in order, starting at Y = 0. Refuses (error set,
 // no pages) pages too small for a system's heading, header and one row.
-// A system with a drawing is followed by a page of its own for it, and the
-// next system starts on the page after; without drawings nothing moves.
+// A system's drawing and profile follow its table on the strip like a further
+// block: on the same page when they fit the room left on it, else at the top
+// of the next page; the next system follows them in the same way. A turned
+// system takes turned pages of its own; what follows starts on a new page.
 ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> systems);
 
 // What one system draws on one page: the heading (first page only) and a
@@ -95,6 +115,7 @@ ReportLayout LayoutReport(const PrintGeometry& g, std::span<const SystemExtent> 
 // firstRow < r <= lastRow. Positions are pixels from the top of the printable area.
 struct PagePiece {
     size_t system = 0;  // index in the print list
+    bool turned = false;  // positions are on the turned page (TurnedGeometry)
     bool heading = false;
     int headingY = 0;
     int gridY = 0;
@@ -108,5 +129,18 @@ std::optional<PagePiece> PrintPage(const PrintGeometry& g, const SystemLayout& s
 
 // Every system's piece on page `page`, in print-list order.
 std::vector<PagePiece> PiecesOfPage(const PrintGeometry& g, const ReportLayout& layout, int page);
+
+// True when page `page` holds a turned system.
+bool PageIsTurned(const ReportLayout& layout, int page);
+
+// The height a figure takes on the strip: `title` pixels above it, the
+// figure at its natural size (pixels) made smaller to the printable width,
+// and, when still taller than a page, to the page's height. `scale` is what
+// its natural size is multiplied by.
+struct FigureFit {
+    int height = 0;
+    double scale = 1;
+};
+FigureFit FitFigure(const PrintGeometry& g, double naturalWidth, double naturalHeight, int title);
 
 }  // namespace vexal

@@ -5,6 +5,7 @@
 #include "drawing/drawing_families.h"
 #include "profile/profile_sheet.h"
 #include "project/manage_data.h"
+#include "report/report_page.h"
 
 namespace vexal {
 
@@ -21,6 +22,27 @@ std::vector<std::string> ReportSystem::CellTexts(int row) const {
             out[c - 1] = r->cells[c];
     }
     return out;
+}
+
+int DrawingTitleHeight(const PrintGeometry& g) { return 2 * std::max(1, g.fh); }
+
+FigureFit DrawingFit(const PrintGeometry& g, const NetworkLayout& layout) {
+    const double k = std::max(1, g.fh) / kDrawingLabelPoints;  // pixels per layout point
+    return FitFigure(g, layout.width * k, layout.height * k, DrawingTitleHeight(g));
+}
+
+FigureFit ProfileFit(const PrintGeometry& g, const DrawingSheet& sheet) {
+    const SheetBounds b = BoundsOf(sheet);
+    const double mm = sheet.paperPerUnit;
+    return FitFigure(g, (b.maxX - b.minX) * mm * g.xPerCM / 10, (b.maxY - b.minY) * mm * g.yPerCM / 10, 0);
+}
+
+SystemExtent ReportSystem::Extent(const PrintGeometry& g) const {
+    SystemExtent e{HeadingLines(), lastRow};
+    e.turned = NeedsTurnedPage(g, *this);
+    if (drawing) e.drawingHeight = DrawingFit(g, graphLayout).height;
+    if (profile) e.profileHeight = ProfileFit(g, profileSheet).height;
+    return e;
 }
 
 std::vector<ReportLine> ReportLinesOf(const CManageData& data) {
@@ -53,6 +75,12 @@ ReportSystem MakeReportSystem(const CManageData& data, bool withDrawing) {
         out.drawing = true;
         out.graph = SystemGraph(data);
         out.drawingTitle = data.m_strSystemName + " 网络图";
+        // A graph Graphviz cannot lay out prints without its drawing.
+        std::string error;
+        if (!LayoutNetworkGraph(out.graph, out.graphLayout, error)) {
+            out.drawing = false;
+            out.graphLayout = {};
+        }
     }
     return out;
 }

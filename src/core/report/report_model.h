@@ -6,6 +6,7 @@
 
 #include "drawing/drawing_sheet.h"
 #include "drawing/network_graph.h"
+#include "drawing/network_layout.h"
 #include "project/segment_row.h"
 #include "report/print_layout.h"
 #include "report/report_lines.h"
@@ -22,17 +23,29 @@ struct ReportSystem {
     RowList rows;                       // the stored rows by grid row number
     bool drawing = false;               // its network drawing is printed after the table
     NetworkGraph graph;                 // that drawing's graph
+    NetworkLayout graphLayout;          // and where its nodes and segments lie
     std::string drawingTitle;           // printed above it: "<name> 网络图"
     bool profile = false;               // its profile is printed after the table (and drawing)
     DrawingSheet profileSheet;
 
     int HeadingLines() const { return static_cast<int>(lines.size()); }
-    SystemExtent Extent() const { return {HeadingLines(), lastRow, drawing, profile}; }
+    // What the layout needs of it on pages of this geometry: its lines and
+    // rows, whether its grid needs turned pages, and the heights of its
+    // drawing and profile at the size they are printed (DrawingFit, ProfileFit).
+    SystemExtent Extent(const PrintGeometry& g) const;
     // The stored row with grid row number `row`, or nullptr for an empty grid row.
     const SegmentRow* RowAt(int row) const;
     // The texts of columns 1..n-1 of grid row `row` (all empty for an empty row).
     std::vector<std::string> CellTexts(int row) const;
 };
+
+// The natural size of a printed network drawing: its labels (9 layout
+// points) as high as the print font, with a title of two font heights above.
+FigureFit DrawingFit(const PrintGeometry& g, const NetworkLayout& layout);
+// A profile at its paper size (the sheet's millimetres), without a title.
+FigureFit ProfileFit(const PrintGeometry& g, const DrawingSheet& sheet);
+inline constexpr double kDrawingLabelPoints = 9;
+int DrawingTitleHeight(const PrintGeometry& g);
 
 // The heading lines of a system; a family that does not provide its own yet
 // prints the single line "系统名称:" with the system's name.

@@ -92,49 +92,76 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
 
 namespace {
 
-// The narrowest width at which `caption` stays readable in its header cell:
-// wrapped to that width, its lines fit the cell at kMinCaptionPoints or more.
+// The narrowest width at which `caption` stays readable in its header cell.
+// A caption breaks only where its text has a line break; its lines share the
+// header's height and are drawn smaller when that or the width asks for it,
+// so it needs the width of its widest line at kMinCaptionPoints (or at the
+// size its line count allows, when that is less) and the padding.
 int CaptionNeed(const PrintGeometry& g, const std::string& caption) {
     if (g.fh <= 0) return 0;
-    std::vector<double> paragraphs;  // pixel widths of the caption's lines
+    double widest = 0;  // in font heights
+    int lines = 0;
     size_t start = 0;
     while (start <= caption.size()) {
-        const size_t end = std::min(caption.find('\n', start), caption.size());
-        paragraphs.push_back(HeadingTextWidth(std::string_view(caption).substr(start, end - start)) * g.fh);
+        size_t end = std::min(caption.find('\n', start), caption.size());
+        std::string_view line = std::string_view(caption).substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        widest = std::max(widest, HeadingTextWidth(line));
+        ++lines;
         start = end + 1;
     }
-    const double height = 1.6 * g.rh;                      // the caption's rectangle
-    const double minPitch = g.yPerCM * kMinCaptionPoints * 2.54 / 72.0;
-    const int maxLines = std::max(1, static_cast<int>(height / std::max(1.0, minPitch)));
-    auto lines = [&](double w) {
-        int total = 0;
-        for (double p : paragraphs) total += std::max(1, static_cast<int>(std::ceil(p / w - 1e-9)));
-        return total;
-    };
-    double widest = 1;
-    for (double p : paragraphs) widest = std::max(widest, p);
-    if (lines(widest) > maxLines) return static_cast<int>(std::ceil(widest));
-    // The widths at which a line takes one more or one fewer wrap, narrowest first.
-    std::vector<double> candidates;
-    for (double p : paragraphs)
-        for (int m = 1; m <= maxLines; ++m) candidates.push_back(p / m);
-    std::sort(candidates.begin(), candidates.end());
-    for (double w : candidates)
-        if (w >= 1 && lines(w) <= maxLines) return static_cast<int>(std::ceil(w));
-    return static_cast<int>(std::ceil(widest));
+    const double room = 1.6 * g.rh / lines;  // the pitch the header's height allows
+    const double pitch = std::min({MinCaptionPixels(g), room, static_cast<double>(g.fh)});
+    return static_cast<int>(std::ceil(widest * pitch)) + 2 * CellPadding(g);
+}
+
+// The width the widest cell text of column `c` (1-based) needs at the print
+// font's size with the padding on both sides; 0 for an empty column.
+int CellNeed(const PrintGeometry& g, const ReportSystem& system, int c) {
+    double widest = 0;
+    for (const SegmentRow& row : system.rows)
+        if (c < SegmentRow::kMaxColumns) widest = std::max(widest, HeadingTextWidth(row.cells[static_cast<size_t>(c)]));
+    return widest > 0 ? static_cast<int>(std::ceil(widest * g.fh)) + 2 * CellPadding(g) : 0;
+}
+
+// Each printed column's need.
+std::vector<int> ColumnNeeds(const PrintGeometry& g, const ReportSystem& system) {
+    const int columns = std::max(1, system.columnCount - 1);
+    std::vector<int> need(static_cast<size_t>(columns), 0);
+    for (size_t c = 0; c < need.size(); ++c) {
+        const int caption = c < system.captions.size() ? CaptionNeed(g, system.captions[c]) : 0;
+        need[c] = std::max(caption, CellNeed(g, system, static_cast<int>(c) + 1));
+    }
+    return need;
 }
 
 }  // namespace
 
+int CellPadding(const PrintGeometry& g) { return std::max(1, g.fh / 4); }
+
+double MinCaptionPixels(const PrintGeometry& g) { return g.yPerCM * kMinCaptionPoints * 2.54 / 72.0; }
+
+bool NeedsTurnedPage(const PrintGeometry& g, const ReportSystem& system) {
+    if (g.pw <= 0 || g.ph <= g.pw) return false;
+    long long total = 0;
+    for (int need : ColumnNeeds(g, system)) total += need;
+    return total > g.pw;
+}
+
 std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& system) {
-    const int columns = std::max(1, system.columnCount - 1);
-    std::vector<int> widths(static_cast<size_t>(columns), g.cw);
-    if (g.pw <= 0 || static_cast<long long>(columns) * g.cw <= g.pw) return widths;
-    std::vector<int> need(widths.size(), 0);
-    for (size_t c = 0; c < need.size() && c < system.captions.size(); ++c)
-        need[c] = std::min(g.cw, CaptionNeed(g, system.captions[c]));
-    // Columns whose captions need more than an even share keep their need;
-    // the rest share what is left. Each pass fixes at least one more column.
+    const std::vector<int> need = ColumnNeeds(g, system);
+    const int columns = static_cast<int>(need.size());
+    // The settings' width, or more for a column that needs more.
+    std::vector<int> widths(need.size(), g.cw);
+    long long wanted = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = std::max(g.cw, need[c]);
+        wanted += widths[c];
+    }
+    if (g.pw <= 0 || wanted <= g.pw) return widths;
+    // Narrowed to the printable width: columns that need more than an even
+    // share keep their need; the rest share what is left. Each pass fixes at
+    // least one more column.
     std::vector<bool> fixed(widths.size(), false);
     long long used = 0;
     int share = g.pw / columns;
@@ -155,7 +182,7 @@ std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& sy
         std::fill(widths.begin(), widths.end(), g.pw / columns);  // no room to favour any
         return widths;
     }
-    for (size_t c = 0; c < widths.size(); ++c) widths[c] = fixed[c] ? need[c] : share;
+    for (size_t c = 0; c < widths.size(); ++c) widths[c] = fixed[c] ? need[c] : std::min(share, widths[c]);
     return widths;
 }
 
@@ -187,22 +214,35 @@ void DrawPageFooter(const PrintGeometry& g, const PageSettings& s, const std::st
         out.push_back(Text(0, top, g.pw, bottom, std::move(item.text), item.align, true, true));
 }
 
+void DrawReportDecor(const PrintGeometry& g, const PageSettings& s, const ReportLayout& layout,
+                     const PageDecor& decor, int page, std::vector<DrawOp>& out) {
+    if (!layout.error.empty() || page < 1 || page > layout.pageCount) return;
+    if (s.headerCheck) DrawPageHeader(g, s, decor.headerText, out);
+    if (s.fooderCheck)
+        DrawPageFooter(g, s, FooterPageText(s.numberIndex, layout.pageCount, page),
+                       decor.dateText, out);
+}
+
+void DrawReportBody(const PrintGeometry& g, const ReportLayout& layout,
+                    std::span<const ReportSystem> systems, int page, std::vector<DrawOp>& out) {
+    if (!layout.error.empty() || page < 1 || page > layout.pageCount) return;
+    const PrintGeometry turned = TurnedGeometry(g);
+    for (const PagePiece& piece : PiecesOfPage(g, layout, page)) {
+        if (piece.system >= systems.size()) break;
+        const ReportSystem& system = systems[piece.system];
+        const PrintGeometry& pg = piece.turned ? turned : g;
+        if (piece.heading) DrawHeading(pg, system, piece.headingY, out);
+        DrawGrid(pg, system, piece.gridY, piece.firstRow, piece.lastRow, out);
+    }
+}
+
 std::vector<DrawOp> DrawReportPage(const PrintGeometry& g, const PageSettings& s,
                                    const ReportLayout& layout,
                                    std::span<const ReportSystem> systems, const PageDecor& decor,
                                    int page) {
     std::vector<DrawOp> out;
-    if (!layout.error.empty() || page < 1 || page > layout.pageCount) return out;
-    if (s.headerCheck) DrawPageHeader(g, s, decor.headerText, out);
-    if (s.fooderCheck)
-        DrawPageFooter(g, s, FooterPageText(s.numberIndex, layout.pageCount, page),
-                       decor.dateText, out);
-    for (const PagePiece& piece : PiecesOfPage(g, layout, page)) {
-        if (piece.system >= systems.size()) break;
-        const ReportSystem& system = systems[piece.system];
-        if (piece.heading) DrawHeading(g, system, piece.headingY, out);
-        DrawGrid(g, system, piece.gridY, piece.firstRow, piece.lastRow, out);
-    }
+    DrawReportDecor(g, s, layout, decor, page, out);
+    DrawReportBody(g, layout, systems, page, out);
     return out;
 }
 

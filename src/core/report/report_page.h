@@ -48,19 +48,38 @@ void DrawGrid(const PrintGeometry& g, const ReportSystem& system, int y, int fir
 std::vector<ReportSystem> FitPrintedHeadings(const PrintGeometry& g,
                                              std::span<const ReportSystem> systems);
 
-// The widths of the printed columns 1..n-1 of a system's grid. A grid that
-// fits the printable width keeps the column width of the settings. A wider
-// one is narrowed, but a column whose caption would otherwise be shrunk
-// below a readable size (kMinCaptionPoints: a caption whose lines do not
-// fit the two header rows is drawn smaller) keeps the width it needs, up to
-// the settings' width, and the other columns share what is left.
+// The widths of the printed columns 1..n-1 of a system's grid. A column
+// needs the width its caption takes to stay readable (kMinCaptionPoints: a
+// caption that does not fit its cell is drawn smaller) and its widest cell
+// text takes at the print font's size with CellPadding on both sides. Each
+// column has the settings' width, or its need when that is more. A grid
+// wider than the printable width is narrowed: a column keeps its need, the
+// other columns share what is left.
 inline constexpr double kMinCaptionPoints = 7.0;
 std::vector<int> GridColumnWidths(const PrintGeometry& g, const ReportSystem& system);
+
+// The room kept between a cell's text and its borders.
+int CellPadding(const PrintGeometry& g);
+// kMinCaptionPoints in pixels of this geometry.
+double MinCaptionPixels(const PrintGeometry& g);
+
+// True when the grid cannot be narrowed to the printable width with every
+// column keeping what GridColumnWidths gives it at the least: such a system
+// is printed on turned pages of its own, which are wider.
+bool NeedsTurnedPage(const PrintGeometry& g, const ReportSystem& system);
 
 void DrawPageHeader(const PrintGeometry& g, const PageSettings& s, const std::string& text,
                     std::vector<DrawOp>& out);
 void DrawPageFooter(const PrintGeometry& g, const PageSettings& s, const std::string& pageText,
                     const std::string& dateText, std::vector<DrawOp>& out);
+
+// The header and footer of page `page`, which stay upright on a turned page.
+void DrawReportDecor(const PrintGeometry& g, const PageSettings& s, const ReportLayout& layout,
+                     const PageDecor& decor, int page, std::vector<DrawOp>& out);
+// Every system's piece on page `page`, in print-list order; on a turned page
+// (PageIsTurned) in the turned page's coordinates.
+void DrawReportBody(const PrintGeometry& g, const ReportLayout& layout,
+                    std::span<const ReportSystem> systems, int page, std::vector<DrawOp>& out);
 
 // Page `page` (1-based) of a laid-out report: header, footer, then every
 // system's piece in print-list order. `systems` are those the layout was made from.

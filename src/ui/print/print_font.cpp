@@ -16,6 +16,10 @@ const char* const kSerifStandIns[] = {
     "Source Han Serif SC", "Noto Serif CJK TC",
 };
 
+// Faces for the Latin text of a report, best first: without CJK characters
+// (so the Chinese text keeps the chosen face) and with an l unlike a 1.
+const char* const kLatinFaces[] = {"DejaVu Sans", "Nimbus Sans", "Liberation Sans"};
+
 // The face names of the other platform and the installed faces of the same
 // style, best first. 仿宋 is a Song face with Kai strokes: a Song face is
 // nearer than a Kai one.
@@ -108,8 +112,20 @@ QString ResolveFontFamily(const QString& name) {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+QString LatinPrintFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* f : kLatinFaces)
+        if (installed.contains(QString::fromUtf8(f))) return QString::fromUtf8(f);
+    return {};
+}
+
 QFont PrintFont(const QString& name, int pixelHeight) {
     QFont font(ResolveFontFamily(name));
+    // Latin letters, digits and units come from a face whose l is not a 1:
+    // the Chinese faces draw "l/s" as "1/s". Qt takes each character from
+    // the first family that has it, so the Chinese text keeps its face.
+    const QString latin = LatinPrintFamily();
+    if (!latin.isEmpty()) font.setFamilies({latin, font.family()});
     font.setPixelSize(std::max(1, pixelHeight));
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferOutline);

@@ -36,7 +36,11 @@ QStringList SubstitutedFaceNames();
 // then any family that can show Chinese.
 QString ResolveFontFamily(const QString& name);
 
-// The print font: its em is `pixelHeight` device pixels.
+// The installed face the print font draws Latin text with, "" for none.
+QString LatinPrintFamily();
+
+// The print font: its em is `pixelHeight` device pixels; Latin text in
+// LatinPrintFamily, the rest in the face `name` stands for.
 QFont PrintFont(const QString& name, int pixelHeight);
 
 }  // namespace vexal::print

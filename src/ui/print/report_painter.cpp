@@ -25,46 +25,12 @@ Qt::Alignment Horizontal(HAlign a) {
     return Qt::AlignLeft;
 }
 
-// Units a caption may be broken between: every Chinese character, and each
-// run of ASCII letters, digits and signs as a whole ("(L/s)" stays together).
-QStringList BreakUnits(const QString& paragraph) {
-    QStringList units;
-    QString word;
-    for (qsizetype i = 0; i < paragraph.size(); ++i) {
-        const QChar c = paragraph[i];
-        if (c.unicode() < 0x80 && !c.isSpace()) {
-            word += c;
-            continue;
-        }
-        if (!word.isEmpty()) units << std::exchange(word, QString());
-        // A character beyond the BMP is two UTF-16 units and one unit here.
-        const bool pair = c.isHighSurrogate() && i + 1 < paragraph.size();
-        units << paragraph.mid(i, pair ? 2 : 1);
-        if (pair) ++i;
-    }
-    if (!word.isEmpty()) units << word;
-    return units;
-}
-
-// The lines of a text: a line break starts a new line, a line wider than
-// `width` wraps between units.
-QStringList WrapLines(const QString& text, const QFontMetrics& fm, int width) {
-    QStringList lines;
+// The lines of a text: only a line break written in it starts a new line, so
+// a caption never breaks inside a word or a bracket.
+QStringList TextLines(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QString& paragraph : t.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString& unit : BreakUnits(paragraph)) {
-            if (line.isEmpty() || fm.horizontalAdvance(line + unit) <= width) {
-                line += unit;
-                continue;
-            }
-            lines << line.trimmed();
-            line = unit.trimmed();
-        }
-        lines << line;
-    }
-    return lines;
+    return t.split(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -103,13 +69,8 @@ std::string ReportPainter::Layout(QPagedPaintDevice& device) {
                                 device.width(), device.height());
     printed_ = FitPrintedHeadings(geometry_, job_.systems);
     std::vector<SystemExtent> extents;
-    for (const ReportSystem& s : printed_) extents.push_back(s.Extent());
+    for (const ReportSystem& s : printed_) extents.push_back(s.Extent(geometry_));
     layout_ = LayoutReport(geometry_, extents);
-    drawings_.assign(printed_.size(), {});
-    for (size_t i = 0; i < printed_.size(); ++i) {
-        std::string error;
-        if (printed_[i].drawing && !LayoutNetworkGraph(printed_[i].graph, drawings_[i], error)) drawings_[i] = {};
-    }
     decor_ = MakePageDecor(job_.settings, job_.projectPath, QDate::currentDate());
     font_ = PrintFont(QString::fromStdString(job_.settings.printFontName), geometry_.fh);
     // A rule of about 0.1 mm, whatever the resolution.
@@ -117,27 +78,33 @@ std::string ReportPainter::Layout(QPagedPaintDevice& device) {
     return layout_.error;
 }
 
-void ReportPainter::DrawLine(QPainter& painter, const QRect& rect, int flags,
-                             const QString& text) const {
-    // A text wider than its cell is narrowed to fit rather than cut or
-    // written over its neighbours: a report must show every digit. The
-    // height never cuts (a CJK face has more leading than the font height the
-    // page is laid out with).
-    const QFontMetrics fm(font_, painter.device());
-    const int pad = std::max(penWidth_, rect.width() / 40);
-    const int room = rect.width() - 2 * pad;
-    const int advance = fm.horizontalAdvance(text);
-    flags |= Qt::TextSingleLine | Qt::TextDontClip;
-    if (room <= 0 || advance <= room) {
-        painter.drawText(rect, flags, text);
-        return;
+qreal ReportPainter::TextScale(const DrawOp& op, const QFontMetrics& fm) const {
+    // A text wider than its cell (less the padding) or, with several lines,
+    // taller than it is drawn smaller to fit rather than cut, written over its
+    // neighbours or the grid row below: a report must show every digit. A
+    // single line keeps its height (a CJK face has more leading than the font
+    // height the page is laid out with) and is only narrowed.
+    const QString text = QString::fromStdString(op.text);
+    const int width = op.x2 - op.x1;
+    const int room = width - 2 * std::min(CellPadding(geometry_), width / 8);
+    if (room <= 0) return 1;
+    if (op.singleLine) {
+        const int advance = fm.horizontalAdvance(text);
+        return advance > room ? qreal(room) / advance : 1;
     }
-    const qreal sx = qreal(room) / advance;
-    painter.save();
-    painter.translate(rect.left() + pad, 0);
-    painter.scale(sx, 1);
-    painter.drawText(QRectF(0, rect.top(), advance, rect.height()), flags, text);
-    painter.restore();
+    const QStringList lines = TextLines(text);
+    int widest = 1;
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    const int height = std::max(1, geometry_.fh) * static_cast<int>(lines.size());
+    const int cell = op.y2 - op.y1;
+    qreal k = height > cell && cell > 0 ? qreal(cell) / height : 1;
+    return std::min(k, qreal(room) / widest);
+}
+
+double ReportPainter::TextPoints(const DrawOp& op, const QPaintDevice& device) const {
+    const QFontMetrics fm(font_, &device);
+    if (geometry_.yPerCM <= 0) return 0;
+    return geometry_.fh * TextScale(op, fm) / geometry_.yPerCM * 72 / 2.54;
 }
 
 void ReportPainter::DrawText(QPainter& painter, const DrawOp& op) const {
@@ -145,38 +112,51 @@ void ReportPainter::DrawText(QPainter& painter, const DrawOp& op) const {
     if (text.isEmpty()) return;
     const QRect rect(op.x1, op.y1, op.x2 - op.x1, op.y2 - op.y1);
     const int h = int(Horizontal(op.align));
+    const QFontMetrics fm(font_, painter.device());
+    const qreal k = TextScale(op, fm);
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip;
     if (op.singleLine) {
-        DrawLine(painter, rect, h | int(op.vcenter ? Qt::AlignVCenter : Qt::AlignTop), text);
+        const int v = int(op.vcenter ? Qt::AlignVCenter : Qt::AlignTop);
+        if (k >= 1) {
+            painter.drawText(rect, h | v | flags, text);
+            return;
+        }
+        const int advance = fm.horizontalAdvance(text);
+        painter.save();
+        // Narrowed, it fills the room between the paddings whatever its alignment.
+        painter.translate(rect.left() + (rect.width() - advance * k) / 2, 0);
+        painter.scale(k, 1);
+        painter.drawText(QRectF(0, rect.top(), advance, rect.height()), h | v | flags, text);
+        painter.restore();
         return;
     }
-    // Several lines, one font height apart as the layout counts them.
-    const QFontMetrics fm(font_, painter.device());
-    const QStringList lines = WrapLines(text, fm, rect.width());
+    // Several lines (a caption), one font height apart as the layout counts
+    // them, broken only where the text has a line break, drawn smaller the
+    // same in both directions when needed.
+    const QStringList lines = TextLines(text);
     const int pitch = std::max(1, geometry_.fh);
     const int height = pitch * static_cast<int>(lines.size());
     painter.save();
     painter.translate(rect.left(), rect.top());
-    int width = rect.width();
     int top = 0;
-    if (height > rect.height() && rect.height() > 0) {
-        // More lines than the cell holds (a three-line caption): the block
-        // is made smaller rather than run into the grid row below.
-        const qreal k = qreal(rect.height()) / height;
+    if (k < 1) {
         painter.scale(k, k);
-        width = qRound(rect.width() / k);
+        if (op.vcenter) top = qRound((rect.height() / k - height) / 2);
     } else if (op.vcenter) {
         top = (rect.height() - height) / 2;
     }
+    const int width = qRound(rect.width() / k);
     for (const QString& line : lines) {
-        DrawLine(painter, QRect(0, top, width, pitch), h | int(Qt::AlignVCenter), line);
+        painter.drawText(QRect(0, top, width, pitch), h | Qt::AlignVCenter | flags, line);
         top += pitch;
     }
     painter.restore();
 }
 
 void ReportPainter::PaintPage(QPainter& painter, int page) const {
-    const std::vector<DrawOp> ops =
-        DrawReportPage(geometry_, job_.settings, layout_, printed_, decor_, page);
+    std::vector<DrawOp> decor, body;
+    DrawReportDecor(geometry_, job_.settings, layout_, decor_, page, decor);
+    DrawReportBody(geometry_, layout_, printed_, page, body);
     painter.save();
     // (0, 0) is the top-left corner of the printable area; the page header
     // lies above it.
@@ -185,46 +165,51 @@ void ReportPainter::PaintPage(QPainter& painter, int page) const {
     painter.setPen(QPen(Qt::black, penWidth_, Qt::SolidLine, Qt::SquareCap));
     painter.setBrush(Qt::NoBrush);
     painter.setBackgroundMode(Qt::TransparentMode);
-    for (const DrawOp& op : ops) {
-        if (op.kind == DrawOp::Kind::Line)
-            painter.drawLine(op.x1, op.y1, op.x2, op.y2);
-        else
-            DrawText(painter, op);
-    }
-    for (size_t i = 0; i < printed_.size() && i < layout_.systems.size(); ++i)
-        if (layout_.systems[i].drawingPage == page) PaintDrawingPage(painter, i);
-        else if (layout_.systems[i].profilePage == page)
-            PaintProfilePage(painter, i);
-    painter.restore();
-}
-
-void ReportPainter::PaintDrawingPage(QPainter& painter, size_t system) const {
-    // The title in the print font, the drawing below it in the rest of the
-    // printable area, its texts as large as a grid row's relative to it.
-    const ReportSystem& s = printed_[system];
-    const int titleHeight = 2 * std::max(1, geometry_.fh);
-    painter.drawText(QRect(0, 0, geometry_.pw, titleHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromStdString(s.drawingTitle));
-    const QRectF room(0, titleHeight, geometry_.pw, std::max(1, geometry_.ph - titleHeight));
-    QFont small = font_;
-    small.setPixelSize(9);  // layout points: Graphviz sized the labels for 9 points
-    PaintNetworkDrawing(painter, s.graph, drawings_[system], room, small);
-}
-
-void ReportPainter::PaintProfilePage(QPainter& painter, size_t system) const {
-    // A profile runs along the path: on an upright page it is turned to read
-    // from the page's right-hand edge, as drawings are bound.
-    const DrawingSheet& sheet = printed_[system].profileSheet;
-    const SheetBounds b = BoundsOf(sheet);
-    if (b.maxX - b.minX > b.maxY - b.minY && geometry_.ph > geometry_.pw) {
+    auto draw = [&](const std::vector<DrawOp>& ops) {
+        for (const DrawOp& op : ops) {
+            if (op.kind == DrawOp::Kind::Line)
+                painter.drawLine(op.x1, op.y1, op.x2, op.y2);
+            else
+                DrawText(painter, op);
+        }
+    };
+    draw(decor);
+    if (PageIsTurned(layout_, page)) {
+        // A turned page reads from the sheet's right-hand edge, as drawings
+        // are bound; its header and footer stay with the sheet.
         painter.save();
         painter.translate(geometry_.pw, 0);
         painter.rotate(90);
-        PaintDrawingSheet(painter, sheet, QRectF(0, 0, geometry_.ph, geometry_.pw));
+        draw(body);
         painter.restore();
     } else {
-        PaintDrawingSheet(painter, sheet, QRectF(0, 0, geometry_.pw, geometry_.ph));
+        draw(body);
     }
+    for (size_t i = 0; i < printed_.size() && i < layout_.systems.size(); ++i) {
+        if (layout_.systems[i].drawing.page == page) PaintDrawing(painter, i);
+        if (layout_.systems[i].profile.page == page) PaintProfile(painter, i);
+    }
+    painter.restore();
+}
+
+void ReportPainter::PaintDrawing(QPainter& painter, size_t system) const {
+    // The title in the print font, the drawing below it, its texts as large
+    // as the print font (DrawingFit), centred on the printable width.
+    const ReportSystem& s = printed_[system];
+    const FigurePlace& place = layout_.systems[system].drawing;
+    const int titleHeight = DrawingTitleHeight(geometry_);
+    painter.drawText(QRect(0, place.top, geometry_.pw, titleHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::fromStdString(s.drawingTitle));
+    const QRectF room(0, place.top + titleHeight, geometry_.pw, std::max(1, place.height - titleHeight));
+    QFont small = font_;
+    small.setPixelSize(int(kDrawingLabelPoints));  // layout points: Graphviz sized the labels for 9 points
+    PaintNetworkDrawing(painter, s.graph, s.graphLayout, room, small);
+}
+
+void ReportPainter::PaintProfile(QPainter& painter, size_t system) const {
+    const FigurePlace& place = layout_.systems[system].profile;
+    PaintDrawingSheet(painter, printed_[system].profileSheet,
+                      QRectF(0, place.top, geometry_.pw, std::max(1, place.height)));
 }
 
 bool ReportPainter::Print(QPagedPaintDevice& device, std::string& error, int from, int to) {

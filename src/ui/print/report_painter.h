@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "drawing/network_layout.h"
 #include "report/page_settings.h"
 #include "report/print_layout.h"
 #include "report/report_model.h"
 #include "report/report_page.h"
 
+class QFontMetrics;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QRect;
 class QString;
@@ -55,21 +56,24 @@ public:
     // the device that layout was made for.
     void PaintPage(QPainter& painter, int page) const;
 
+    // The size in points a text of the last layout is drawn at on `device`:
+    // the print font's, less where it is made smaller to fit its cell.
+    double TextPoints(const DrawOp& op, const QPaintDevice& device) const;
+
     // Lays out and prints pages from..to (0 for all) on the device, one
     // device page each. False with the message when nothing was printed.
     bool Print(QPagedPaintDevice& device, std::string& error, int from = 0, int to = 0);
 
 private:
     void DrawText(QPainter& painter, const DrawOp& op) const;
-    void DrawLine(QPainter& painter, const QRect& rect, int flags, const QString& text) const;
-    void PaintDrawingPage(QPainter& painter, size_t system) const;
-    void PaintProfilePage(QPainter& painter, size_t system) const;
+    qreal TextScale(const DrawOp& op, const QFontMetrics& fm) const;
+    void PaintDrawing(QPainter& painter, size_t system) const;
+    void PaintProfile(QPainter& painter, size_t system) const;
 
     ReportJob job_;
     std::vector<ReportSystem> printed_;  // the job's systems fitted to the last layout's page
     PrintGeometry geometry_;
     ReportLayout layout_;
-    std::vector<NetworkLayout> drawings_;  // by printed system; empty where it has none
     PageDecor decor_;
     QFont font_;
     int penWidth_ = 1;

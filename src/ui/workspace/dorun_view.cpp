@@ -393,7 +393,11 @@ void CDorunView::AddPrintCopy(int id) {
     if (!copy) return;
     SyncItems();
     categories_[2]->setExpanded(true);
-    tree_->setCurrentItem(ItemOf(copy));  // shows the copy
+    // The engineer goes on with the system just printed: it stays current
+    // and selected, and the copy only appears under "打印列表".
+    project_.SetCurrent(id);
+    SelectQuietly(ItemOf(id));
+    tree_->scrollToItem(ItemOf(id));
     emit ProjectChanged();
 }
 

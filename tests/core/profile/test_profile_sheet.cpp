@@ -230,25 +230,20 @@ TEST(SheetDxf, TextsAreEscapedForR2000) {
     EXPECT_EQ(data.find("\xE7"), std::string::npos);  // no raw UTF-8 byte in an R2000 file
 }
 
-TEST(ProfileReport, ProfilePageFollowsTableAndDrawing) {
+TEST(ProfileReport, ProfileIsPrintedAtItsPaperSizeAfterItsTable) {
     const PrintGeometry g = ComputeGeometry(PageSettings{}, 600, 600, 4960, 7016);
-    const SystemExtent systems[] = {{5, 10, true, true}, {5, 10, false, true}, {5, 10, false, false}};
-    const ReportLayout layout = LayoutReport(g, systems);
-    ASSERT_EQ(layout.error, "");
-    // Table on page 1, drawing on 2, profile on 3; the next table on 4 and its profile on 5.
-    EXPECT_EQ(layout.systems[0].drawingPage, 2);
-    EXPECT_EQ(layout.systems[0].profilePage, 3);
-    EXPECT_EQ(layout.systems[1].firstPage, 4);
-    EXPECT_EQ(layout.systems[1].drawingPage, 0);
-    EXPECT_EQ(layout.systems[1].profilePage, 5);
-    EXPECT_EQ(layout.systems[2].firstPage, 6);
-    EXPECT_EQ(layout.systems[2].profilePage, 0);
-    EXPECT_EQ(layout.pageCount, 6);
-
     auto result = StormResult();
     const ReportSystem with = MakeReportSystem(*result, false, true, "p.vxl");
     EXPECT_TRUE(with.profile);
-    EXPECT_TRUE(with.Extent().profile);
+    // Its height on the page: the sheet's paper millimetres at 600 dpi
+    // (23.62 pixels a millimetre), narrowed to the printable width.
+    const SheetBounds b = BoundsOf(with.profileSheet);
+    const double w = (b.maxX - b.minX) * with.profileSheet.paperPerUnit * g.xPerCM / 10;
+    const double h = (b.maxY - b.minY) * with.profileSheet.paperPerUnit * g.yPerCM / 10;
+    const double k = std::min({1.0, g.pw / w, g.ph / h});
+    EXPECT_NEAR(with.Extent(g).profileHeight, h * k, 1.5);
+    EXPECT_GT(with.Extent(g).profileHeight, 0);
+    EXPECT_EQ(with.Extent(g).drawingHeight, 0);
     EXPECT_TRUE(HasText(with.profileSheet, "p.vxl"));
     EXPECT_FALSE(MakeReportSystem(*result, false, false, "p.vxl").profile);
     // Raw data prints without a profile rather than failing.

@@ -32,10 +32,11 @@ struct Range {
 
 // Checks every page of a laid-out system: each grid row is drawn exactly once,
 // in order, and every block stays inside the printable height.
-void ExpectEveryRowOnce(const PrintGeometry& g, const SystemLayout& s) {
+void ExpectEveryRowOnce(const PrintGeometry& upright, const SystemLayout& s) {
+    const PrintGeometry g = s.turned ? TurnedGeometry(upright) : upright;
     int next = 1;
     for (int p = s.firstPage; p <= s.lastPage; ++p) {
-        auto piece = PrintPage(g, s, p);
+        auto piece = PrintPage(upright, s, p);
         ASSERT_TRUE(piece.has_value()) << "page " << p;
         EXPECT_EQ(piece->firstRow, next - 1) << "page " << p << ": a row skipped or repeated";
         EXPECT_GE(piece->lastRow, piece->firstRow);
@@ -45,8 +46,8 @@ void ExpectEveryRowOnce(const PrintGeometry& g, const SystemLayout& s) {
         EXPECT_GE(piece->gridY, 0);
     }
     EXPECT_EQ(next - 1, s.lastRow) << "rows left unprinted";
-    EXPECT_FALSE(PrintPage(g, s, s.firstPage - 1).has_value());
-    EXPECT_FALSE(PrintPage(g, s, s.lastPage + 1).has_value());
+    EXPECT_FALSE(PrintPage(upright, s, s.firstPage - 1).has_value());
+    EXPECT_FALSE(PrintPage(upright, s, s.lastPage + 1).has_value());
 }
 
 }  // namespace
@@ -334,26 +335,119 @@ TEST(PrintLayout, AbsurdRowNumberIsRefusedNotOverflowed) {
     EXPECT_EQ(r.pageCount, 0);
 }
 
-TEST(PrintLayout, DrawingTakesThePageAfterItsTableAndTheNextSystemFollowsIt) {
-    PrintGeometry g = SmallPage();
-    // Without drawings the list shares pages; with one, the drawing gets the
-    // page after its table and the next system starts on the page after that.
-    const std::vector<SystemExtent> plain{{5, 3}, {5, 3}};
-    const ReportLayout before = LayoutReport(g, plain);
-    ASSERT_EQ(before.pageCount, 1);
-    EXPECT_EQ(before.systems[0].drawingPage, 0);
+// Figures (drawings, profiles) follow their table on the strip like a block:
+// on the same page when they fit the room left, else at the top of the next
+// page, and the next system follows them in the same way. SmallPage: PH 1000,
+// gap 50; a system of 5 heading lines and 3 rows takes 300 + 5 x 30 = 450.
+TEST(PrintLayout, FiguresFollowTheirTablesOnTheStrip) {
+    const PrintGeometry g = SmallPage();
+    struct Case {
+        const char* what;
+        std::vector<SystemExtent> systems;
+        std::vector<FigurePlace> drawings;  // per system
+        std::vector<int> firstPages;
+        int pages;
+    };
+    const std::vector<Case> cases = {
+        {"no figures: both tables share page 1", {{5, 3}, {5, 3}}, {{}, {}}, {1, 1}, 1},
+        // Table 0..450, drawing 500..800, the next table at 850 does not
+        // leave room for its heading and three rows: page 2.
+        {"a drawing that fits shares its table's page",
+         {{5, 3, 300}, {5, 3}}, {{1, 500, 300}, {}}, {1, 2}, 2},
+        {"the next system continues below the drawing",
+         {{5, 3, 100}, {1, 3}}, {{1, 500, 100}, {}}, {1, 1}, 1},
+        // 500 + 600 > 1000: the drawing starts page 2, the next table follows it.
+        {"a drawing too tall for the room left starts the next page",
+         {{5, 3, 600}, {1, 3}}, {{2, 0, 600}, {}}, {1, 2}, 2},
+        {"a page-high drawing fills a page of its own",
+         {{5, 3, 1000}, {5, 3}}, {{2, 0, 1000}, {}}, {1, 3}, 3},
+        {"a drawing after the last system ends the report",
+         {{5, 3}, {5, 3, 700}}, {{}, {2, 0, 700}}, {1, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReportLayout r = LayoutReport(g, c.systems);
+        ASSERT_EQ(r.error, "");
+        ASSERT_EQ(r.systems.size(), c.systems.size());
+        for (size_t i = 0; i < c.systems.size(); ++i) {
+            EXPECT_EQ(r.systems[i].firstPage, c.firstPages[i]) << i;
+            EXPECT_EQ(r.systems[i].drawing.page, c.drawings[i].page) << i;
+            EXPECT_EQ(r.systems[i].drawing.top, c.drawings[i].top) << i;
+            EXPECT_EQ(r.systems[i].drawing.height, c.drawings[i].height) << i;
+        }
+        EXPECT_EQ(r.pageCount, c.pages);
+    }
+}
 
-    const std::vector<SystemExtent> drawn{{5, 3, true}, {5, 3}};
-    const ReportLayout r = LayoutReport(g, drawn);
-    ASSERT_TRUE(r.error.empty());
-    EXPECT_EQ(r.systems[0].firstPage, 1);
-    EXPECT_EQ(r.systems[0].lastPage, 1);
-    EXPECT_EQ(r.systems[0].drawingPage, 2);
-    EXPECT_EQ(r.systems[1].firstPage, 3);
-    EXPECT_EQ(r.systems[1].start, 2LL * g.ph);
-    EXPECT_EQ(r.pageCount, 3);
-    EXPECT_TRUE(PiecesOfPage(g, r, 2).empty()) << "the drawing page holds no table";
-    // A drawing after the last system is the last page.
-    const std::vector<SystemExtent> last{{5, 3}, {5, 3, true}};
-    EXPECT_EQ(LayoutReport(g, last).pageCount, 2);
+TEST(PrintLayout, ProfileFollowsTheDrawing) {
+    const PrintGeometry g = SmallPage();
+    // Table 0..450, drawing 500..700, profile 750..950, next table page 2.
+    const std::vector<SystemExtent> systems{{5, 3, 200, 200}, {5, 3, 0, 400}};
+    const ReportLayout r = LayoutReport(g, systems);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.systems[0].drawing.page, 1);
+    EXPECT_EQ(r.systems[0].profile.page, 1);
+    EXPECT_EQ(r.systems[0].profile.top, 750);
+    EXPECT_EQ(r.systems[1].firstPage, 2);
+    EXPECT_EQ(r.systems[1].drawing.page, 0);
+    EXPECT_EQ(r.systems[1].profile.page, 2);
+    EXPECT_EQ(r.systems[1].profile.top, 500);
+    EXPECT_EQ(r.pageCount, 2);
+}
+
+// A turned system takes turned pages of its own (PW and PH change places);
+// what comes before and after it stays on upright pages.
+TEST(PrintLayout, TurnedSystemTakesPagesOfItsOwn) {
+    const PrintGeometry g = SmallPage();
+    const PrintGeometry t = TurnedGeometry(g);
+    EXPECT_EQ(t.pw, 1000);
+    EXPECT_EQ(t.ph, 800);
+    SystemExtent wide{5, 40};
+    wide.turned = true;
+    const std::vector<SystemExtent> systems{{5, 3}, wide, {5, 3}};
+    const ReportLayout r = LayoutReport(g, systems);
+    ASSERT_EQ(r.error, "");
+    EXPECT_FALSE(r.systems[0].turned);
+    EXPECT_TRUE(r.systems[1].turned);
+    // On the turned page: 300 + 30 x (2 + rows) <= 800 holds 14 rows; then
+    // 800 / 30 - 2 = 24 per page: 14 + 24 + 2 rows on pages 2..4.
+    EXPECT_EQ(r.systems[1].firstPage, 2);
+    EXPECT_EQ(r.systems[1].lastPage, 4);
+    EXPECT_EQ(r.systems[1].rowsOnFirstPage, 14);
+    EXPECT_EQ(r.systems[2].firstPage, 5);
+    EXPECT_EQ(r.systems[2].start, 4LL * g.ph);
+    EXPECT_EQ(r.pageCount, 5);
+    EXPECT_FALSE(PageIsTurned(r, 1));
+    EXPECT_TRUE(PageIsTurned(r, 2));
+    EXPECT_TRUE(PageIsTurned(r, 4));
+    EXPECT_FALSE(PageIsTurned(r, 5));
+    const auto first = PiecesOfPage(g, r, 2);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(first[0].turned);
+    EXPECT_EQ(first[0].headingY, 0);
+    ExpectEveryRowOnce(g, r.systems[1]);
+    // A turned system first in the list starts on page 1.
+    const std::vector<SystemExtent> alone{wide};
+    EXPECT_EQ(LayoutReport(g, alone).systems[0].firstPage, 1);
+}
+
+TEST(PrintLayout, FigureIsFittedToTheWidthAndThePage) {
+    const PrintGeometry g = SmallPage();  // PW 800, PH 1000
+    struct Case {
+        double w, h;
+        int title;
+        int height;
+        double scale;
+    };
+    const Case cases[] = {
+        {400, 300, 80, 380, 1.0},     // natural size
+        {1600, 400, 80, 280, 0.5},    // narrowed to 800: 200 high
+        {400, 1840, 80, 1000, 0.5},   // taller than a page: (1000 - 80) / 1840
+        {0, 100, 80, 0, 1.0},         // nothing to draw
+    };
+    for (const Case& c : cases) {
+        const FigureFit f = FitFigure(g, c.w, c.h, c.title);
+        EXPECT_EQ(f.height, c.height) << c.w << " x " << c.h;
+        EXPECT_DOUBLE_EQ(f.scale, c.scale) << c.w << " x " << c.h;
+    }
 }

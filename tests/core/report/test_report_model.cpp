@@ -44,8 +44,8 @@ TEST(ReportModel, FamilyLinesCaptionsAndRowsOfThePrintCopy) {
     EXPECT_EQ(r.captions, d.Captions(145));
     EXPECT_EQ(r.columnCount, d.ColumnCount());
     EXPECT_EQ(r.lastRow, 3);
-    EXPECT_EQ(r.Extent().headingLines, 5);
-    EXPECT_EQ(r.Extent().lastRow, 3);
+    EXPECT_EQ(r.Extent(PrintGeometry{}).headingLines, 5);
+    EXPECT_EQ(r.Extent(PrintGeometry{}).lastRow, 3);
     auto first = r.CellTexts(1);
     ASSERT_EQ(first.size(), static_cast<size_t>(r.columnCount - 1));
     EXPECT_EQ(first[0], "1");

@@ -143,7 +143,7 @@ TEST(ReportPage, FooterContentFourOnPageTwoOfThree) {
     PrintGeometry g = Geometry();
     PageSettings s;  // footer 1.7 cm from the edge, content 4, form 1
     std::vector<ReportSystem> systems{System(70)};
-    ReportLayout layout = LayoutReport(g, std::vector<SystemExtent>{systems[0].Extent()});
+    ReportLayout layout = LayoutReport(g, std::vector<SystemExtent>{systems[0].Extent(g)});
     ASSERT_EQ(layout.pageCount, 3);
     PageDecor decor{"办公楼", "2024-05-06"};
     auto ops = DrawReportPage(g, s, layout, systems, decor, 2);
@@ -172,7 +172,7 @@ TEST(ReportPage, EveryStoredRowIsDrawnOnceAcrossThePages) {
     PageSettings s;
     std::vector<ReportSystem> systems{System(5), System(200), System(0)};
     std::vector<SystemExtent> extents;
-    for (const auto& sys : systems) extents.push_back(sys.Extent());
+    for (const auto& sys : systems) extents.push_back(sys.Extent(g));
     ReportLayout layout = LayoutReport(g, extents);
     ASSERT_EQ(layout.error, "");
     int n1 = 0;
@@ -186,55 +186,91 @@ TEST(ReportPage, EveryStoredRowIsDrawnOnceAcrossThePages) {
     EXPECT_EQ(n1, 3 + 100);  // odd rows of 5 and of 200
 }
 
+// Geometry(): PW 800, CW 100, FH 40, padding FH / 4 = 10, 7 pt = 24.8
+// pixels. A caption "列" needs 25 + 2 x 10 = 45, a column of "N1" cells
+// 1.2 x 40 + 20 = 68.
 TEST(ReportPage, GridWiderThanThePrintableWidthIsNarrowedToIt) {
-    PrintGeometry g = Geometry();  // PW 800, CW 100
+    PrintGeometry g = Geometry();
     ReportSystem wide = System(3);
-    wide.captions.assign(18, "列");  // 18 printed columns of 1 cm: 1800 > 800
-    wide.columnCount = 19;
-    EXPECT_EQ(GridColumnWidths(g, wide), std::vector<int>(18, 800 / 18));  // 44
+    wide.captions.assign(16, "列");  // 16 printed columns of 1 cm: 1600 > 800
+    wide.columnCount = 17;
+    // 2 x 68 + 14 x 45 = 766 fits: the number columns keep 68, the others
+    // share (800 - 136) / 14 = 47.
+    EXPECT_FALSE(NeedsTurnedPage(g, wide));
+    std::vector<int> expected(16, 47);
+    expected[0] = expected[1] = 68;
+    EXPECT_EQ(GridColumnWidths(g, wide), expected);
     EXPECT_EQ(GridColumnWidths(g, System(3)), std::vector<int>(3, 100)) << "a grid that fits keeps its width";
 
     PageSettings s;
     std::vector<ReportSystem> systems{wide};
-    ReportLayout layout = LayoutReport(g, std::vector<SystemExtent>{wide.Extent()});
+    ReportLayout layout = LayoutReport(g, std::vector<SystemExtent>{wide.Extent(g)});
     int right = 0;
     for (const auto& op : DrawReportPage(g, s, layout, systems, {}, 1))
         if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2) right = std::max(right, op.x1);
-    EXPECT_EQ(right, 18 * 44) << "the grid's last vertical line";
+    EXPECT_EQ(right, 2 * 68 + 14 * 47) << "the grid's last vertical line";
 }
 
-// A4 at the default margins: 14.6 cm for an 18-column result grid of 1 cm
-// columns. The caption of two lines "最大一个流量" / "(l/s)" would wrap to five
-// lines at an even share (1.92 cm... 191 pixels) and be drawn at about 5 pt;
-// it keeps 210 pixels (three lines at 7 pt or more) and the others share the rest.
+// Two more columns need 856 > 800: the grid is printed on a turned page,
+// 1000 wide, where it is narrowed the same way.
+TEST(ReportPage, GridTooWideForReadableCellsGoesOnATurnedPage) {
+    PrintGeometry g = Geometry();
+    ReportSystem wide = System(3);
+    wide.captions.assign(18, "列");
+    wide.columnCount = 19;
+    EXPECT_TRUE(NeedsTurnedPage(g, wide));
+    EXPECT_TRUE(wide.Extent(g).turned);
+    const PrintGeometry t = TurnedGeometry(g);
+    EXPECT_FALSE(NeedsTurnedPage(t, wide)) << "a turned page is never turned again";
+    std::vector<int> expected(18, (1000 - 136) / 16);
+    expected[0] = expected[1] = 68;
+    EXPECT_EQ(GridColumnWidths(t, wide), expected);
+
+    std::vector<ReportSystem> systems{System(3), wide};
+    std::vector<SystemExtent> extents{systems[0].Extent(g), systems[1].Extent(g)};
+    ReportLayout layout = LayoutReport(g, extents);
+    ASSERT_EQ(layout.error, "");
+    ASSERT_EQ(layout.pageCount, 2);
+    EXPECT_TRUE(PageIsTurned(layout, 2));
+    std::vector<DrawOp> body;
+    DrawReportBody(g, layout, systems, 2, body);
+    int right = 0;
+    for (const auto& op : body)
+        if (op.kind == DrawOp::Kind::Line && op.x1 == op.x2) right = std::max(right, op.x1);
+    EXPECT_EQ(right, 1000) << "the grid spans the turned page's width";
+    EXPECT_TRUE(FindText(body, "系统名称:一号楼"));
+}
+
+// A4 at the default margins at 600 dpi: 14.6 cm (3450 pixels) for an
+// 18-column result grid of 1 cm columns. A caption "流量" / "(l/s)" needs
+// 3 x 58.3 (7 pt) + 2 x 17 = 209 pixels, "最大一个流量" / "(l/s)"
+// 6 x 58.3 + 34 = 384: 18 such columns need 3937 and do not fit, so the grid
+// goes on a turned page, 5836 pixels wide, at the settings' width (236) and
+// 384 for the long caption.
 TEST(ReportPage, CaptionsKeepAReadableSize) {
     PageSettings s;
     const PrintGeometry g = ComputeGeometry(s, 600, 600, 4960, 7016);
     ASSERT_EQ(g.pw, 3450);
     ASSERT_EQ(g.cw, 236);
     ASSERT_EQ(g.rh, 118);
+    ASSERT_EQ(CellPadding(g), 17);
+    ASSERT_NEAR(MinCaptionPixels(g), 58.3, 0.05);
     ReportSystem wide = System(3);
     wide.captions.assign(18, "流量\n(l/s)");
     wide.captions[4] = "最大一个流量\n(l/s)";
     wide.columnCount = 19;
-    const std::vector<int> widths = GridColumnWidths(g, wide);
-    ASSERT_EQ(widths.size(), 18u);
-    // 6 x 70 = 420 and 5 x 0.6 x 70 = 210 pixels: at 210 they take 2 + 1 lines,
-    // and three lines of 7 pt (58.3 pixels) fit the 1.6 x 118 = 188 of the header.
-    EXPECT_EQ(widths[4], 210);
-    for (size_t c = 0; c < widths.size(); ++c) {
-        if (c != 4) {
-            EXPECT_EQ(widths[c], (3450 - 210) / 17) << c;
-        }
-    }
-    int total = 0;
-    for (int w : widths) total += w;
-    EXPECT_LE(total, g.pw);
-    // The drawn grid follows the widths.
-    std::vector<DrawOp> ops;
-    DrawGrid(g, wide, 0, 0, 3, ops);
-    const DrawOp* big = FindText(ops, "最大一个流量\n(l/s)");
-    ASSERT_TRUE(big);
-    EXPECT_EQ(big->x1, 4 * 190);
-    EXPECT_EQ(big->x2, 4 * 190 + 210);
+    EXPECT_TRUE(NeedsTurnedPage(g, wide));
+    const PrintGeometry t = TurnedGeometry(g);
+    ASSERT_EQ(t.pw, 5836);
+    std::vector<int> expected(18, 236);
+    expected[4] = 384;
+    EXPECT_EQ(GridColumnWidths(t, wide), expected);
+    // Fifteen such columns need 14 x 209 + 384 = 3310 and are narrowed
+    // upright: the long one keeps 384, the others share (3450 - 384) / 14 = 219.
+    wide.captions.resize(15);
+    wide.columnCount = 16;
+    EXPECT_FALSE(NeedsTurnedPage(g, wide));
+    expected.assign(15, 219);
+    expected[4] = 384;
+    EXPECT_EQ(GridColumnWidths(g, wide), expected);
 }
