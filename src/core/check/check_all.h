@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 
 namespace vexal {
 

@@ -1,20 +1,12 @@
 #pragma once
-// What the network drawing needs to know of a family. A network family adds
-// one row to the table in drawing_families.cpp; everything else (the graph,
-// the labels, the layout) is shared.
+// What the network drawing needs to know of a family: its critical-path rule,
+// kept in the family table; everything else (the graph, the labels, the
+// layout) is shared.
+#include "project/family_table.h"
+
 namespace vexal {
 
 // How a result system's critical path is found.
-enum class CriticalRule {
-    // Pressure networks: from the source, always up the incoming segment with
-    // the highest near-end pressure (the one the calculation carried on), so
-    // the path ends at the far end that sets the pressure at the source.
-    Pressure,
-    // Gravity networks: the longest flow path to the outlet, by pipe length
-    // where the result has one, else by the number of segments.
-    Gravity,
-};
-
 struct NetworkDrawingEntry {
     int base;  // the family's X01 code
     CriticalRule rule;

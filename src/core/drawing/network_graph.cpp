@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 #include "drawing/drawing_families.h"
 #include "network/segment_network.h"
 #include "project/manage_data.h"

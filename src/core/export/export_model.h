@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report/report_lines.h"
+#include "project/report_lines.h"
 #include "report/report_model.h"
 
 namespace vexal {

@@ -10,7 +10,7 @@
 
 #include "families/list_items.h"
 #include "network/nozzle_network.h"
-#include "report/report_lines.h"
+#include "project/report_lines.h"
 
 namespace vexal {
 

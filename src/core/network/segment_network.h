@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 #include "network/name_index.h"
 #include "network/node_name.h"
 #include "project/segment_row.h"

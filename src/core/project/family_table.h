@@ -22,6 +22,17 @@ inline constexpr int kCategoryIcon = 1;
 inline constexpr int kResultIcon = 2;
 inline constexpr int kSelectedRawIcon = 0;
 
+// How the network drawing finds a system's critical path.
+enum class CriticalRule {
+    // Pressure networks: from the source, always up the incoming segment with
+    // the highest near-end pressure (the one the calculation carried on), so
+    // the path ends at the far end that sets the pressure at the source.
+    Pressure,
+    // Gravity networks: the longest flow path to the outlet, by pipe length
+    // where the result has one, else by the number of segments.
+    Gravity,
+};
+
 struct FamilyInfo {
     int base;                 // X01
     const char* family;       // plain English description
@@ -31,12 +42,13 @@ struct FamilyInfo {
     const char* newName;      // name of a newly added system
     const char* resultPrefix; // put in front of the source's name
     const char* dir;          // source folder name (gs3, ps, ...)
-    const char* formClass;
-    const char* dataClass;
     int icon;                 // raw data and its print copy
     int printRaw;             // print copy of raw data
     int printResult;          // print copy of a result
     std::unique_ptr<CManageData> (*create)(const FamilyInfo&);
+    CriticalRule critical;    // the drawing's critical path
+    bool fixtureUnitEntry;    // the grid's 当量计算 fills its 当量 column
+    bool onSystemBar;         // its add command is on the "系统" toolbar
 
     int Result() const { return base + 1; }
     bool HasCode(int code) const {
@@ -44,7 +56,8 @@ struct FamilyInfo {
     }
 };
 
-// The families in the order of the "项目" menu.
+// The families in the order of the "项目" menu. The rows are kept with the
+// families (families/family_rows.cpp), so this layer names none of them.
 std::span<const FamilyInfo> Families();
 
 // The family of any of its four codes, or nullptr for a code that is none.

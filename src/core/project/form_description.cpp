@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 #include "project/family_table.h"
 #include "project/manage_data.h"
 #include "text/text.h"

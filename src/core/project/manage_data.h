@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "project/segment_row.h"
-#include "report/report_lines.h"
+#include "project/report_lines.h"
 #include "project/system_code.h"
 
 namespace vexal {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/report_lines.h"
+#include "project/report_lines.h"
 
 namespace vexal {
 

@@ -9,7 +9,7 @@
 #include "drawing/network_layout.h"
 #include "project/segment_row.h"
 #include "report/print_layout.h"
-#include "report/report_lines.h"
+#include "project/report_lines.h"
 
 namespace vexal {
 

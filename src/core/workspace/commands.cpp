@@ -245,7 +245,10 @@ bool EndsCellEditFirst(int command) {
            command == cmd::EditUndo || command == cmd::EditRedo;
 }
 
-bool HasFixtureUnitEntry(int code) { return code == 141 || code == 201 || code == 341; }
+bool HasFixtureUnitEntry(int code) {
+    const FamilyInfo* f = FamilyOfCode(code);
+    return f && f->base == code && f->fixtureUnitEntry;
+}
 
 std::span<const int> GridPopupCommands() {
     static constexpr int popup[] = {cmd::EditUndo,  cmd::EditRedo,  0,

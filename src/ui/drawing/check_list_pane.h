@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 
 class CheckListPane : public QListWidget {
     Q_OBJECT

@@ -361,7 +361,7 @@ void CMainFrame::BuildMenus() {
 
 void CMainFrame::BuildToolBars() {
     using namespace vexal;
-    auto bar = [this](const QString& title, const char* name, std::initializer_list<int> commands) {
+    auto bar = [this](const QString& title, const char* name, const std::vector<int>& commands) {
         QToolBar* b = new QToolBar(title, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setIconSize(QSize(16, 16));
@@ -380,8 +380,10 @@ void CMainFrame::BuildToolBars() {
                         ids::EditPaste, ids::ClearCells, 0, ids::EditUndo, ids::EditRedo, 0,
                         ids::InsertRow, ids::DeleteRow, 0, cmd::FilePrintPreview, cmd::FilePrint, 0,
                         ids::NoHandler, ids::HelpFinder});
-    systemBar_ = bar(QStringLiteral("系统"), "systemBar",
-                     {32917, 32808, 32918, 32775, 32776, 32777, 32890, 32778, 32904, 32905});
+    std::vector<int> systemCommands;
+    for (const auto& f : Families())
+        if (f.onSystemBar) systemCommands.push_back(f.addCommand);
+    systemBar_ = bar(QStringLiteral("系统"), "systemBar", systemCommands);
     functionBar_ = bar(QStringLiteral("功能"), "functionBar",
                        {cmd::Compute, ids::SmartFill, ids::FixtureUnits, cmd::DeleteSystem,
                         cmd::PrintSystem, cmd::AddReplace, cmd::ExportWord});

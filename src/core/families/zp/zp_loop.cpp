@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 #include "network/node_name.h"
 #include "network/row_numbers.h"
 #include "network/segment_network.h"

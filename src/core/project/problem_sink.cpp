@@ -1,4 +1,4 @@
-#include "check/problem_sink.h"
+#include "project/problem_sink.h"
 
 namespace vexal {
 namespace {
