@@ -171,6 +171,12 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
         }
         g.edges.push_back(std::move(e));
     }
+    for (size_t s = 0; s < segs.size(); ++s) {
+        auto self = edgeOfSegment.find(static_cast<int>(s));
+        auto up = edgeOfSegment.find(segs[s].upstream);
+        if (self != edgeOfSegment.end() && up != edgeOfSegment.end())
+            g.edges[static_cast<size_t>(self->second)].upstream = up->second;
+    }
     // A run that joins nothing carries its "未找到" message on its last
     // segment; the rest of the run says the same.
     std::vector<int> down(segs.size(), kNoSegment);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "drawing/tree_layout.h"
 #include "text/text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -178,6 +179,10 @@ bool WithLayout(const NetworkGraph& graph, std::string& error, Use use) {
         error = kTooLargeToDrawMessage;
         return false;
     }
+    if (graph.edges.size() > kMostGeneralDrawnSegments) {
+        error = kTooLargeForGeneralDrawingMessage;
+        return false;
+    }
     std::lock_guard<std::mutex> hold(GraphvizLock());
     DotGraph dot(graph);
     GVC_t* gvc = Context();
@@ -234,6 +239,11 @@ LayoutPoint LabelClearOfLine(LayoutPoint label, LayoutPoint size, const std::vec
 
 bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
     layout = NetworkLayout{};
+    if (graph.edges.size() > kMostDrawnSegments) {
+        error = kTooLargeToDrawMessage;
+        return false;
+    }
+    if (LayoutTree(graph, layout)) return true;
     return WithLayout(graph, error, [&](GVC_t*, DotGraph& dot) {
         const boxf bb = GD_bb(dot.g);
         layout.width = bb.UR.x - bb.LL.x;
