@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "drawing/drawing_sheet.h"
 #include "drawing/network_graph.h"
@@ -270,4 +271,41 @@ TEST(TreeLayout, WhatIsNoTreeGoesToTheGeneralLayout) {
     std::string error;
     EXPECT_FALSE(LayoutNetworkGraph(ring(kMostGeneralDrawnSegments + 1), l, error));
     EXPECT_EQ(error, kTooLargeForGeneralDrawingMessage);
+}
+
+TEST(TreeLayout, TreesBeyondTheGeneralLimitAreRenderedWhereTheyAreLaidOut) {
+    // A chain longer than Graphviz would lay out: rendered all the same, at
+    // the tree layout's places.
+    std::vector<std::string> names;
+    for (size_t i = 0; i <= kMostGeneralDrawnSegments + 1; ++i) names.push_back("N" + std::to_string(i));
+    RowList rows;
+    for (size_t i = 0; i <= kMostGeneralDrawnSegments; ++i) {
+        SegmentRow s;
+        s.row = static_cast<int>(i + 1);
+        s.cells.Set(1, names[i + 1]);
+        s.cells.Set(2, names[i]);
+        rows.push_back(s);
+    }
+    std::reverse(rows.begin(), rows.end());  // from the far end, as runs are typed
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].row = static_cast<int>(i + 1);
+    const NetworkGraph g = BuildNetworkGraph(rows);
+    ASSERT_EQ(g.edges.size(), kMostGeneralDrawnSegments + 1);
+    NetworkLayout l;
+    ASSERT_TRUE(LayoutTree(g, l));
+    std::string svg, error;
+    ASSERT_TRUE(RenderNetworkGraph(g, "svg", svg, error)) << error;
+    // The far end's name beside its node as the layout put it (Graphviz
+    // moves the whole drawing to its own origin).
+    const NodePlace& far = l.nodes[static_cast<size_t>(g.NodeIndex(names.back()))];
+    const size_t at = svg.find(">" + names.back() + "</text>");
+    ASSERT_NE(at, std::string::npos);
+    const size_t ellipse = svg.rfind("<ellipse", at), text = svg.rfind("<text", at);
+    ASSERT_TRUE(ellipse != std::string::npos && text != std::string::npos);
+    auto number = [&](size_t from, const char* name) {
+        const size_t p = svg.find(name, from);
+        return p == std::string::npos ? 0.0 : std::stod(svg.substr(p + std::strlen(name)));
+    };
+    EXPECT_NEAR(number(text, " x=\"") - number(ellipse, " cx=\""), far.label.x - far.centre.x, 0.1);
+    // Graphviz counts y upwards.
+    EXPECT_NEAR(number(text, " y=\"") - number(ellipse, " cy=\""), far.label.y - far.centre.y, 4.0);
 }
