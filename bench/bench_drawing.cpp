@@ -1,7 +1,7 @@
 // The network drawing and "检查全部" on the largest grid: a random cold-water
 // tree of 2,000 segments (about 570 far ends), computed, then its graph, its
-// Graphviz layout and its SVG; check-all of the raw 2,000 rows, clean and with
-// a problem in every tenth row.
+// layout (also of 250 to 20,000 segments, the most that is drawn) and its SVG;
+// check-all of the raw 2,000 rows, clean and with a problem in every tenth row.
 #include <benchmark/benchmark.h>
 
 #include "check/check_all.h"
@@ -13,17 +13,17 @@
 
 namespace {
 
-std::unique_ptr<vexal::CGS3ManageData> RawTree() {
+std::unique_ptr<vexal::CGS3ManageData> RawTree(int segments = 2000) {
     auto d = std::make_unique<vexal::CGS3ManageData>();
     vexal::test::TreeShape shape;
-    shape.segments = 2000;
+    shape.segments = segments;
     shape.rowGaps = false;
     d->m_inputRows = vexal::test::RandomTreeRows(2000, shape, vexal::test::SupplyCells);
     return d;
 }
 
-std::unique_ptr<vexal::CManageData> ResultTree() {
-    auto raw = RawTree();
+std::unique_ptr<vexal::CManageData> ResultTree(int segments = 2000) {
+    auto raw = RawTree(segments);
     std::string error;
     if (!raw->Compute(error)) return nullptr;
     auto result = vexal::CreateData(vexal::CGS3ManageData::kBase + 1);
@@ -39,18 +39,22 @@ void BM_Graph2000(benchmark::State& state) {
 }
 BENCHMARK(BM_Graph2000)->Unit(benchmark::kMillisecond);
 
-void BM_Layout2000(benchmark::State& state) {
-    auto result = ResultTree();
+// The computed tree of state.range(0) segments, laid out.
+void BM_Layout(benchmark::State& state) {
+    auto result = ResultTree(static_cast<int>(state.range(0)));
     if (!result) return state.SkipWithError("compute failed");
     const vexal::NetworkGraph graph = vexal::SystemGraph(*result);
     std::string error;
     for (auto _ : state) {
         vexal::NetworkLayout layout;
-        if (!vexal::LayoutNetworkGraph(graph, layout, error)) state.SkipWithError(error.c_str());
+        if (!vexal::LayoutNetworkGraph(graph, layout, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(layout.edges.data());
     }
 }
-BENCHMARK(BM_Layout2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Layout)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_Svg2000(benchmark::State& state) {
     auto result = ResultTree();

@@ -150,6 +150,7 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
     std::vector<char> linked(segs.size(), 0), main(segs.size(), 0);
     for (int s : TreeOrder(net)) linked[static_cast<size_t>(s)] = 1;
     for (int s = net.Root(); s != kNoSegment; s = segs[static_cast<size_t>(s)].upstream) main[static_cast<size_t>(s)] = 1;
+    std::vector<int> edgeOf(segs.size(), -1);  // edge index of each segment
 
     for (const SegmentRow& r : rows) {
         if (r.cells[1].empty() || r.cells[2].empty()) continue;  // nothing to draw between
@@ -163,7 +164,9 @@ NetworkGraph BuildGraph(const RowList& rows, TopologyNetwork& net, std::unordere
         } else {
             const size_t s = static_cast<size_t>(seg->second);
             e.state = main[s] ? EdgeState::Main : linked[s] ? EdgeState::Branch : EdgeState::Unlinked;
-            edgeOfSegment[seg->second] = static_cast<int>(g.edges.size());
+            edgeOfSegment[seg->second] = edgeOf[s] = static_cast<int>(g.edges.size());
+            // A run's rows come in grid order: the segment further out is drawn already.
+            if (const int up = segs[s].upstream; up != kNoSegment) e.upstream = edgeOf[static_cast<size_t>(up)];
         }
         if (e.state != EdgeState::Main && e.state != EdgeState::Branch) {
             auto p = problemOfRow.find(r.row);

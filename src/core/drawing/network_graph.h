@@ -39,6 +39,10 @@ struct GraphEdge {
     // The water's way along a segment of a solved loop network: +1 from its
     // 后编号 to its 前编号, −1 the other way; 0 draws no arrow.
     int flow = 0;
+    // The edge of the segment further out on the same run (its 前编号 is
+    // this edge's `from`), -1 at the run's far end: the drawing carries a
+    // run on straight through its nodes.
+    int upstream = -1;
 };
 
 struct NetworkGraph {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "drawing/tree_layout.h"
 #include "text/text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -170,18 +171,51 @@ bool IsDrawingFormat(const std::string& format) { return format == "svg" || form
 
 namespace {
 
-// Lays `graph` out under the lock and hands the laid-out graph to `use`;
-// false with the message when the graph is too large or dot fails.
+std::string PointText(LayoutPoint p, double height) { return Format("%.2f,%.2f", p.x, height - p.y); }
+
+// Hands `placed` to Graphviz as it stands (Graphviz counts y upwards), for
+// its renderers alone: positions of nodes, curves and labels, the frame.
+void SetPlaces(DotGraph& dot, const NetworkLayout& placed) {
+    const double h = placed.height;
+    Set(dot.g, "bb", Format("0,0,%.2f,%.2f", placed.width, h));
+    for (size_t i = 0; i < dot.nodes.size() && i < placed.nodes.size(); ++i) {
+        Set(dot.nodes[i], "pos", PointText(placed.nodes[i].centre, h));
+        Set(dot.nodes[i], "xlp", PointText(placed.nodes[i].label, h));
+    }
+    for (size_t i = 0; i < dot.edges.size() && i < placed.edges.size(); ++i) {
+        const EdgePlace& e = placed.edges[i];
+        std::string pos;
+        for (const LayoutPoint& p : e.curve) {
+            if (!pos.empty()) pos += ' ';
+            pos += PointText(p, h);
+        }
+        Set(dot.edges[i], "pos", pos);
+        if (e.hasLabel) Set(dot.edges[i], "lp", PointText(e.label, h));
+    }
+    if (dot.orphans) {
+        const LayoutPoint a = placed.orphanTopLeft, b = placed.orphanBottomRight;
+        Set(dot.orphans, "bb", Format("%.2f,%.2f,%.2f,%.2f", a.x, h - b.y, b.x, h - a.y));
+    }
+}
+
+// Lays `graph` out under the lock (taking the places of `placed` when given)
+// and hands the laid-out graph to `use`; false with the message when the
+// graph is too large or Graphviz fails.
 template <class Use>
-bool WithLayout(const NetworkGraph& graph, std::string& error, Use use) {
+bool WithLayout(const NetworkGraph& graph, const NetworkLayout* placed, std::string& error, Use use) {
     if (graph.edges.size() > kMostDrawnSegments) {
         error = kTooLargeToDrawMessage;
         return false;
     }
+    if (!placed && graph.edges.size() > kMostGeneralDrawnSegments) {
+        error = kTooLargeForGeneralDrawingMessage;
+        return false;
+    }
     std::lock_guard<std::mutex> hold(GraphvizLock());
     DotGraph dot(graph);
+    if (placed) SetPlaces(dot, *placed);
     GVC_t* gvc = Context();
-    if (!gvc || gvLayout(gvc, dot.g, "dot") != 0) {
+    if (!gvc || gvLayout(gvc, dot.g, placed ? "nop2" : "dot") != 0) {
         error = "无法排布网络图!";
         return false;
     }
@@ -234,7 +268,12 @@ LayoutPoint LabelClearOfLine(LayoutPoint label, LayoutPoint size, const std::vec
 
 bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::string& error) {
     layout = NetworkLayout{};
-    return WithLayout(graph, error, [&](GVC_t*, DotGraph& dot) {
+    if (graph.edges.size() > kMostDrawnSegments) {
+        error = kTooLargeToDrawMessage;
+        return false;
+    }
+    if (LayoutTree(graph, layout)) return true;
+    return WithLayout(graph, nullptr, error, [&](GVC_t*, DotGraph& dot) {
         const boxf bb = GD_bb(dot.g);
         layout.width = bb.UR.x - bb.LL.x;
         layout.height = bb.UR.y - bb.LL.y;
@@ -280,7 +319,10 @@ bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, st
         error = Format("不支持的图形格式: %s", format.c_str());
         return false;
     }
-    return WithLayout(graph, error, [&](GVC_t* gvc, DotGraph& dot) {
+    // A tree is drawn where the tree layout puts it, as on screen.
+    NetworkLayout placed;
+    const bool tree = graph.edges.size() <= kMostDrawnSegments && LayoutTree(graph, placed);
+    return WithLayout(graph, tree ? &placed : nullptr, error, [&](GVC_t* gvc, DotGraph& dot) {
         // PNG and PDF come from the cairo renderer, which draws the CJK fonts.
         const std::string renderer = format == "svg" ? "svg" : format + ":cairo";
         char* bytes = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
-// Laying out and rendering a network graph with Graphviz's dot layout: the
-// source on the left, the main line straight along it, branches off it,
-// without crossings where dot can avoid them, and the segments that are not
-// linked into the tree drawn apart in red.
+// Laying out and rendering a network graph: the source on the left, the main
+// line straight along it, branches off it, and the segments that are not
+// linked into the tree drawn apart in red. A tree (every drawing of a tree
+// network) is laid out by our own tidy-tree layout, linear in its segments;
+// any other graph (a looped network) by Graphviz's dot layout, without
+// crossings where dot can avoid them.
 #include <string>
 #include <vector>
 
@@ -54,10 +56,14 @@ bool LayoutNetworkGraph(const NetworkGraph& graph, NetworkLayout& layout, std::s
 bool RenderNetworkGraph(const NetworkGraph& graph, const std::string& format, std::string& data,
                         std::string& error);
 
-// Graphviz's work grows faster than the network, and some of its walks go
-// as deep as the longest run: networks beyond this are not drawn.
-inline constexpr size_t kMostDrawnSegments = 5000;
-inline constexpr const char* kTooLargeToDrawMessage = "网络超过 5000 个管段, 无法绘制网络图。";
+// Networks beyond this are not drawn: a drawing of more segments is no longer
+// readable on any screen or sheet.
+inline constexpr size_t kMostDrawnSegments = 20000;
+inline constexpr const char* kTooLargeToDrawMessage = "网络超过 20000 个管段, 无法绘制网络图。";
+// Graphviz's work grows faster than the network, and some of its walks go as
+// deep as the longest run: a network that is not a tree is drawn up to this.
+inline constexpr size_t kMostGeneralDrawnSegments = 5000;
+inline constexpr const char* kTooLargeForGeneralDrawingMessage = "网络超过 5000 个管段, 无法绘制网络图。";
 
 // The message text the frame of nodes drawn apart is captioned with.
 inline constexpr const char* kOrphanCaption = "未连接到系统的管段";
