@@ -31,17 +31,14 @@ struct GasPipe {
 bool ReadGasPipe(const SegmentRow& row, const std::string& material, const CPipeCatalogue& catalogue,
                  GasPipe& pipe, std::string& error);
 
-// The segment network's row hook of a gas family whose Values hold `pipe`
-// and the size in use `dn` (the entered one to begin with).
-template <class V>
+// The segment network's row hook of a gas family: each segment holds the
+// pipe as entered; the calculators keep their own state per segment.
 struct GasRowKind {
-    using Values = V;
+    using Values = GasPipe;
     const CPipeCatalogue& catalogue;
     std::string material;
     bool Fill(const SegmentRow& row, SegmentNode<Values>& node, std::string& error) {
-        if (!ReadGasPipe(row, material, catalogue, node.v.pipe, error)) return false;
-        node.v.dn = node.v.pipe.dn;
-        return true;
+        return ReadGasPipe(row, material, catalogue, node.v, error);
     }
 };
 
@@ -86,6 +83,14 @@ inline bool FindInterval(std::span<const double> xs, double x, size_t& k) {
     for (size_t i = 1; i + 1 < n; ++i) below += xs[i] <= x ? 1 : 0;
     k = below;
     return true;
+}
+
+// FindInterval for an x near one looked up before, `k` holding the interval
+// found then: a value that stays in its interval is not searched for again.
+// The points must be strictly ascending, as every gas table is.
+inline bool FindIntervalNear(std::span<const double> xs, double x, size_t& k) {
+    if (k + 1 < xs.size() && xs[k] <= x && x < xs[k + 1]) return true;
+    return FindInterval(xs, x, k);
 }
 
 // y at interval `k` of FindInterval; the closed end gives its own value, not

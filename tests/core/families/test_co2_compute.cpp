@@ -184,8 +184,8 @@ TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     // The nozzle starts at 1.4 MPa: q = 0.4833 kg/(min·mm²), Q = 0.4833 · 150 = 72.495 kg/min.
     EXPECT_NEAR(net.RootFlow(), 72.495, 1e-9);
     ASSERT_TRUE(net.PressurePass(0.01, error)) << error;
-    const auto& nozzle = net.Nodes()[0].v;
-    const auto& root = net.Nodes()[1].v;
+    const auto& nozzle = net.Segment(0);
+    const auto& root = net.Segment(1);
     // Root, DN25 (D = 26 mm), from 5.17 MPa where Y = Z = 0:
     //   Ye = 72.495² · 20 / (0.00008725 · 26^5.25) = 5255.5 · 20 / 2340.86 = 44.9025;
     //   P(44.9025) = 5.17 − 0.07 · 44.9025 / 55.4 = 5.113264, Z = 0.0035 · 0.81052 = 0.0028368;
@@ -210,7 +210,7 @@ TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     EXPECT_NEAR(net.RootFlow(), q * 150, 1e-9);
     // The printed specific discharge stays q(Pe) of the pressure pass, not
     // q at the nudged assumed pressure the flow was taken at.
-    EXPECT_NEAR(net.Nodes()[0].v.q, 2.695845, 1e-5);
+    EXPECT_NEAR(net.Segment(0).q, 2.695845, 1e-5);
 }
 
 TEST(CO2ComputeTest, FillRatioOfTheCylinders) {

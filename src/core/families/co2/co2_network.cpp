@@ -58,13 +58,13 @@ constexpr int kMaxYRepetitions = 1000;
 double FrictionDenominator(double d) { return 0.00008725 * std::pow(d, 5.25); }
 double FrictionY(double flow, double length, double den) { return flow * flow * length / den; }
 
-std::string BelowLowestMessage(const SegmentNode<Values>& s) {
+std::string BelowLowestMessage(const SegmentNode<GasPipe>& s) {
     return Format("第 %d 行:前编号 %s - 后编号 %s 压力已经小于 1.40MPa !", s.row, s.front.c_str(), s.back.c_str());
 }
 
 // A pressure the tables do not cover: below 1.4 MPa is the limit the method
 // names; above 5.17 MPa (a nozzle far below the cylinders) the tables end.
-std::string OutOfTableMessage(const SegmentNode<Values>& s, double p) {
+std::string OutOfTableMessage(const SegmentNode<GasPipe>& s, double p) {
     if (p < kLowestPressure) return BelowLowestMessage(s);
     return Format("第 %d 行:前编号 %s - 后编号 %s 压力= %0.3f (MPa) 超出 1.40 - 5.17 (MPa) 的物性表范围!", s.row,
                   s.front.c_str(), s.back.c_str(), p);
@@ -83,9 +83,15 @@ bool SpecificDischarge(double p, double& q) { return Interpolate(kNozzleP, kNozz
 bool HeightGradient(double p, double& g) { return Interpolate(kGradientP, kGradient, p, g); }
 
 Network::Network(const CPipeCatalogue& catalogue, const std::string& material)
-    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_), sizes_(GasSizes(catalogue, FrictionDenominator)) {}
+    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_), sizes_(GasSizes(catalogue, FrictionDenominator)) {
+    YAndZ(kStartPressure, startY_, startZ_);
+}
 
 bool Network::Build(const RowList& rows, std::string& error) {
+    order_.clear();
+    at_.clear();
+    values_.clear();
+    links_.clear();
     if (!net_.Build(rows)) {
         error = net_.Error();
         return false;
@@ -97,95 +103,99 @@ bool Network::Build(const RowList& rows, std::string& error) {
     }
     // Walk order: a segment, then its upstream side, then branch1 and
     // branch2 with everything that feeds them.
-    order_.clear();
     order_.reserve(nodes.size());
-    parent_.assign(nodes.size(), kNoSegment);
-    std::vector<int> stack{net_.Root()};
-    while (!stack.empty()) {
+    at_.assign(nodes.size(), 0);
+    for (std::vector<int> stack{net_.Root()}; !stack.empty();) {
         const int k = stack.back();
         stack.pop_back();
+        at_[static_cast<size_t>(k)] = order_.size();
         order_.push_back(k);
         const Node& s = nodes[static_cast<size_t>(k)];
-        for (int in : {s.branch2, s.branch1, s.upstream}) {
-            if (in == kNoSegment) continue;
-            parent_[static_cast<size_t>(in)] = k;
-            stack.push_back(in);
-        }
+        for (int in : {s.branch2, s.branch1, s.upstream})
+            if (in != kNoSegment) stack.push_back(in);
+    }
+    values_.resize(order_.size());
+    links_.resize(order_.size());
+    auto place = [this](int k) { return k == kNoSegment ? kNoSegment : static_cast<int>(at_[static_cast<size_t>(k)]); };
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Node& s = nodes[static_cast<size_t>(order_[i])];
+        values_[i].pipe = s.v;
+        values_[i].dn = s.v.dn;
+        Link& l = links_[i];
+        l.upstream = place(s.upstream);
+        l.branch1 = place(s.branch1);
+        l.branch2 = place(s.branch2);
+        for (int in : {l.upstream, l.branch1, l.branch2})
+            if (in != kNoSegment) links_[static_cast<size_t>(in)].parent = static_cast<int>(i);
     }
     return true;
 }
 
 bool Network::FlowPass(std::string& error) {
-    std::vector<Node>& nodes = net_.Nodes();
-    for (int k : order_) {
-        Node& s = nodes[static_cast<size_t>(k)];
-        Values& v = s.v;
-        if (s.upstream != kNoSegment) {
+    for (size_t i = 0; i < values_.size(); ++i) {
+        Values& v = values_[i];
+        if (links_[i].upstream != kNoSegment) {
             if (v.pipe.area != 0) {
-                error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
+                error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", NodeAt(i).row);
                 return false;
             }
             continue;
         }
         if (v.pipe.area == 0) {
-            error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
+            error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", NodeAt(i).row);
             return false;
         }
         if (v.front == 0) v.front = kLowestPressure;
         // The stored q stays the one at the pressure the last pressure pass
         // reached; the flow is taken at the nudged assumed pressure.
-        double q = 0;
-        if (!SpecificDischarge(v.front, q)) {
-            error = OutOfTableMessage(s, v.front);
+        if (!FindIntervalNear(kNozzleP, v.front, v.qAt)) {
+            error = OutOfTableMessage(NodeAt(i), v.front);
             return false;
         }
-        v.flow = q * v.pipe.area;
+        v.flow = InterpolateAt(kNozzleP, kNozzleQ, v.qAt, v.front) * v.pipe.area;
     }
     // Every segment comes before those feeding it, so backwards each sum is
     // complete before it is used.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        Node& s = nodes[static_cast<size_t>(*it)];
-        if (s.upstream == kNoSegment) continue;
-        s.v.flow = 0;
-        for (int in : {s.upstream, s.branch1, s.branch2})
-            if (in != kNoSegment) s.v.flow += nodes[static_cast<size_t>(in)].v.flow;
+    for (size_t i = values_.size(); i-- > 0;) {
+        const Link& l = links_[i];
+        if (l.upstream == kNoSegment) continue;
+        double flow = 0;
+        for (int in : {l.upstream, l.branch1, l.branch2})
+            if (in != kNoSegment) flow += values_[static_cast<size_t>(in)].flow;
+        values_[i].flow = flow;
     }
     return true;
 }
 
-bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
-    Values& v = s.v;
+bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error) {
+    Values& v = values_[i];
     const double q2 = v.flow * v.flow;
-    double ys = 0, zs = 0;
-    if (!YAndZ(ps, ys, zs)) {
-        error = OutOfTableMessage(s, ps);
-        return false;
-    }
-    if (v.dn == 0) {
+    if (!v.sized) {
         // Sized once, on the entered length; later passes keep the size.
-        for (const GasSize& size : sizes_) {
-            v.dn = size.dn;
-            v.d = size.d;
-            const double y = FrictionY(v.flow, v.pipe.length, size.constant) + ys;
-            double p = 0, z = 0;
-            if (y <= kHighestY && PressureForY(y, p, z) && (ps - p) / v.pipe.length < kSizingDrop) break;
+        if (v.dn == 0) {
+            for (const GasSize& size : sizes_) {
+                v.dn = size.dn;
+                v.d = size.d;
+                const double y = FrictionY(v.flow, v.pipe.length, size.constant) + ys;
+                double p = 0, z = 0;
+                if (y <= kHighestY && PressureForY(y, p, z) && (ps - p) / v.pipe.length < kSizingDrop) break;
+            }
+        } else {
+            catalogue_.CalcDiameterOf(v.dn, v.d);
         }
         v.yDen = FrictionDenominator(v.d);
         v.d4 = std::pow(v.d, 4);
-    } else if (v.d == 0) {
-        catalogue_.CalcDiameterOf(v.dn, v.d);
-        v.yDen = FrictionDenominator(v.d);
-        v.d4 = std::pow(v.d, 4);
+        const double fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+        v.calcLength = v.pipe.length + fittings;
+        v.sized = true;
     }
-    const double fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
-    v.calcLength = v.pipe.length + fittings;
     v.back = ps;
     v.backY = ys;
     v.backZ = zs;
     const double friction = FrictionY(v.flow, v.calcLength, v.yDen) + ys;
     double ye = friction;
     if (!(ye <= kHighestY)) {
-        error = BelowLowestMessage(s);
+        error = BelowLowestMessage(NodeAt(i));
         return false;
     }
     const double begun = v.front;
@@ -195,26 +205,34 @@ bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
             error.clear();
             return false;
         }
-        double ze = 0, g = 0;
-        if (!PressureForY(ye, pe, ze)) {
-            error = BelowLowestMessage(s);
+        // Pressure for Y, then the height correction at the mean pressure
+        // (its table's range is checked on level pipes too), then Z there.
+        if (!FindIntervalNear(kYUp, ye, v.yAt)) {
+            error = BelowLowestMessage(NodeAt(i));
             return false;
         }
-        if (!HeightGradient((ps + pe) / 2, g)) {
-            error = OutOfTableMessage(s, (ps + pe) / 2);
+        pe = InterpolateAt(kYUp, kPDown, v.yAt, ye);
+        const double mean = (ps + pe) / 2;
+        if (v.pipe.h != 0) {
+            if (!FindIntervalNear(kGradientP, mean, v.gAt)) {
+                error = OutOfTableMessage(NodeAt(i), mean);
+                return false;
+            }
+            pe -= InterpolateAt(kGradientP, kGradient, v.gAt, mean) * v.pipe.h;
+        } else if (!(mean >= kGradientP.front() && mean <= kGradientP.back())) {
+            error = OutOfTableMessage(NodeAt(i), mean);
             return false;
         }
-        pe -= g * v.pipe.h;
-        double yAtPe = 0;
-        if (!YAndZ(pe, yAtPe, ze)) {
-            error = OutOfTableMessage(s, pe);
+        if (!FindIntervalNear(kP, pe, v.pAt)) {
+            error = OutOfTableMessage(NodeAt(i), pe);
             return false;
         }
+        const double ze = InterpolateAt(kP, kZ, v.pAt, pe);
         const double ynew = (ze - zs) * q2 * 495.01433 / v.d4 + friction;
         v.frontY = ynew;
         v.frontZ = ze;
         if (!(ynew <= kHighestY)) {
-            error = BelowLowestMessage(s);
+            error = BelowLowestMessage(NodeAt(i));
             return false;
         }
         const bool settled = std::fabs(ynew - ye) < 0.000001 * ye || ynew == ye;
@@ -222,37 +240,45 @@ bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
         if (settled) break;
     }
     v.front = pe;
-    if (s.upstream == kNoSegment) {
-        if (!SpecificDischarge(pe, v.q)) {
-            error = OutOfTableMessage(s, pe);
-            return false;
-        }
-        // The nozzle's assumed pressure moves towards the one at which its
-        // discharge matches the flow assumed for it.
-        const double discharge = v.q * v.pipe.area;
-        if (std::fabs(discharge - v.flow) >= 0.000001) v.front = discharge > v.flow ? begun + step : begun - step;
+    if (links_[i].upstream != kNoSegment) {
+        v.yAtFront = InterpolateAt(kP, kY, v.pAt, pe);
+        return true;
     }
+    if (!FindIntervalNear(kNozzleP, pe, v.qAt)) {
+        error = OutOfTableMessage(NodeAt(i), pe);
+        return false;
+    }
+    v.q = InterpolateAt(kNozzleP, kNozzleQ, v.qAt, pe);
+    // The nozzle's assumed pressure moves towards the one at which its
+    // discharge matches the flow assumed for it.
+    const double discharge = v.q * v.pipe.area;
+    if (std::fabs(discharge - v.flow) >= 0.000001) v.front = discharge > v.flow ? begun + step : begun - step;
     return true;
 }
 
 bool Network::PressurePass(double step, std::string& error) {
-    std::vector<Node>& nodes = net_.Nodes();
-    // Walk order puts every segment after the one it hands its pressure to.
-    for (int k : order_) {
-        const int parent = parent_[static_cast<size_t>(k)];
-        const double ps = parent == kNoSegment ? kStartPressure : nodes[static_cast<size_t>(parent)].v.front;
-        if (!PressureOf(nodes[static_cast<size_t>(k)], ps, step, error)) return false;
+    // Walk order puts every segment after the one it hands its pressure to,
+    // whose Y and Z there are those it starts from.
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const int parent = links_[i].parent;
+        bool computed = false;
+        if (parent == kNoSegment) {
+            computed = PressureOf(i, kStartPressure, startY_, startZ_, step, error);
+        } else {
+            const Values& p = values_[static_cast<size_t>(parent)];
+            computed = PressureOf(i, p.front, p.yAtFront, p.frontZ, step, error);
+        }
+        if (!computed) return false;
     }
     return true;
 }
 
-double Network::RootFlow() const {
-    return net_.Root() == kNoSegment ? 0 : net_.Nodes()[static_cast<size_t>(net_.Root())].v.flow;
-}
+double Network::RootFlow() const { return values_.empty() ? 0 : values_[0].flow; }
 
 RowList Network::ResultRows() const {
-    return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
-        const Values& v = node.v;
+    const Node* first = net_.Nodes().data();
+    return net_.ResultRows(net_.ListChains(), [&](const Node& node, SegmentRow& r) {
+        const Values& v = Segment(static_cast<size_t>(&node - first));
         r.cells.Set(3, Format("%0.2f", v.flow));
         if (v.q != 0) r.cells.Set(4, Format("%0.2f", v.q));
         if (v.pipe.area != 0) r.cells.Set(5, Format("%0.2f", v.pipe.area));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "refdata/pipe_catalogue.h"
 #include "text/text.h"
@@ -34,9 +35,10 @@ constexpr double kSizingDrop = 0.01;
 // Liquid head per metre, MPa/m (ρ·g with ρ the liquid density): a nozzle-side
 // node that lies higher needs that much more pressure at the other end.
 constexpr double kHeadPerMetre = kLiquidDensity * 9.81 * 1e-6;
-// Segment computations allowed in one pass before it counts as not settling;
-// nozzle pressures rise with every computation, so the table's end is
-// normally met long before.
+// Steps of the segment computations allowed in one pass before it counts as
+// not settling (a nozzle takes two steps, a plain pipe three, a pipe taking
+// branches one for each stage of its balancing); nozzle pressures rise with
+// every computation, so the table's end is normally met long before.
 constexpr long kMaxComputations = 50'000'000;
 
 }  // namespace
@@ -65,69 +67,162 @@ Network::Network(const CPipeCatalogue& catalogue, int press, const std::string& 
       sizes_(GasSizes(catalogue, UnitDropDenominator)) {}
 
 bool Network::Build(const RowList& rows, std::string& error) {
+    values_.clear();
+    links_.clear();
+    volumeKnown_ = false;
     if (!net_.Build(rows)) {
         error = net_.Error();
         return false;
     }
-    for (const Node& s : net_.Nodes()) {
+    const std::vector<Node>& nodes = net_.Nodes();
+    for (const Node& s : nodes) {
         error = CheckNozzleEnd(s);
         if (!error.empty()) return false;
     }
+    values_.resize(nodes.size());
+    links_.resize(nodes.size());
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const Node& s = nodes[k];
+        Values& v = values_[k];
+        v.pipe = s.v;
+        v.dn = s.v.dn;
+        v.head = kHeadPerMetre * s.v.h;
+        links_[k].upstream = s.upstream;
+        links_[k].branch1 = s.branch1;
+        links_[k].branch2 = s.branch2;
+    }
+    // Every segment after the one it feeds, so backwards each one's runs
+    // below are known before it.
+    std::vector<int> order;
+    order.reserve(nodes.size());
+    for (std::vector<int> stack{net_.Root()}; !stack.empty();) {
+        const int k = stack.back();
+        stack.pop_back();
+        order.push_back(k);
+        const Link& l = links_[static_cast<size_t>(k)];
+        for (int in : {l.branch2, l.branch1, l.upstream}) {
+            if (in == kNoSegment) continue;
+            links_[static_cast<size_t>(in)].parent = k;
+            stack.push_back(in);
+        }
+    }
+    size_t junctions = 0;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Link& l = links_[static_cast<size_t>(*it)];
+        const bool nozzle = l.upstream == kNoSegment;
+        const double area = values_[static_cast<size_t>(*it)].pipe.area;
+        const bool misplaced = nozzle ? area == 0 : area != 0;
+        if (nozzle || l.branch1 != kNoSegment) {
+            junctions += nozzle ? 0 : 1;
+            l.low = *it;
+            l.plain = 0;
+            l.misplaced = misplaced ? *it : kNoSegment;
+            l.misplacedAt = 1;
+        } else {
+            const Link& up = links_[static_cast<size_t>(l.upstream)];
+            l.low = up.low;
+            l.plain = up.plain + 1;
+            l.misplaced = misplaced ? *it : up.misplaced;
+            l.misplacedAt = misplaced ? 1 : up.misplacedAt + 1;
+        }
+    }
+    frames_.reserve(junctions + 1);
     return true;
 }
 
-bool Network::ComputeNozzle(Node& s, double step, std::string& error) {
-    Values& v = s.v;
-    if (v.pipe.area == 0) {
-        error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
+std::string Network::MisplacedAreaMessage(int seg) const {
+    const Node& s = net_.Nodes()[static_cast<size_t>(seg)];
+    if (s.upstream == kNoSegment) return Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
+    return Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
+}
+
+bool Network::ComputeNozzle(int seg, double step, std::string& error) {
+    Values& v = values_[static_cast<size_t>(seg)];
+    v.nozzleP = v.started ? v.nozzleP + step : kNozzleStartPressure;
+    v.started = true;
+    const std::span<const double> ps =
+        press_ == 0 ? std::span<const double>(kNozzleP).first(kDischarge25.size()) : std::span<const double>(kNozzleP);
+    const std::span<const double> qs =
+        press_ == 0 ? std::span<const double>(kDischarge25) : std::span<const double>(kDischarge42);
+    if (!FindIntervalNear(ps, v.nozzleP, v.qAt)) {
+        error = Format("第 %d 行: 喷头压力= %0.4f (MPa) 超出喷射率表 0.50 - %0.2f (MPa) 的范围!",
+                       net_.Nodes()[static_cast<size_t>(seg)].row, v.nozzleP, HighestNozzlePressure(press_));
         return false;
     }
-    v.nozzleP = v.passes == 0 ? kNozzleStartPressure : v.nozzleP + step;
-    if (!SpecificDischarge(press_, v.nozzleP, v.q)) {
-        error = Format("第 %d 行: 喷头压力= %0.4f (MPa) 超出喷射率表 0.50 - %0.2f (MPa) 的范围!", s.row,
-                       v.nozzleP, HighestNozzlePressure(press_));
-        return false;
-    }
+    v.q = InterpolateAt(ps, qs, v.qAt, v.nozzleP);
     v.flow = v.q * v.pipe.area * 0.01;
     v.front = v.nozzleP;
     return true;
 }
 
-void Network::ComputePipe(Node& s) {
-    Values& v = s.v;
-    ++v.passes;
+void Network::ComputePipe(Values& v) {
     if (v.pipe.dn != 0) {
         if (!v.sizeFixed) {
             v.dn = v.pipe.dn;
             catalogue_.CalcDiameterOf(v.dn, v.d);
             v.den = UnitDropDenominator(v.d);
             v.sizeFixed = true;
+            v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+            v.calcLength = v.pipe.length + v.fittings;
+            v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+            volumeKnown_ = false;
         }
-    } else {
-        for (const GasSize& size : sizes_) {
+        v.unitDrop = UnitDropOver(v.flow, v.den);
+    } else if (!sizes_.empty()) {
+        // The first size whose unit drop is below the limit, or the largest.
+        // A larger flow never takes a smaller size, so the search starts at
+        // the size the last computation took unless the flow went down.
+        size_t k = v.flow < v.sizedAt ? 0 : v.sizeAt;
+        double unitDrop = 0;
+        for (;; ++k) {
+            unitDrop = UnitDropOver(v.flow, sizes_[k].constant);
+            if (unitDrop < kSizingDrop || k + 1 == sizes_.size()) break;
+        }
+        v.sizedAt = v.flow;
+        if (!v.sized || k != v.sizeAt) {
+            v.sized = true;
+            const GasSize& size = sizes_[k];
+            v.sizeAt = k;
             v.dn = size.dn;
             v.d = size.d;
             v.den = size.constant;
-            if (UnitDropOver(v.flow, size.constant) < kSizingDrop) break;
+            v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+            v.calcLength = v.pipe.length + v.fittings;
+            v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+            volumeKnown_ = false;
         }
+        v.unitDrop = unitDrop;
+    } else {
+        // No sizes to choose from: no diameter, and no length for the fittings.
+        v.fittings = v.pipe.fittingsBlank ? 0 : v.pipe.fittings;
+        v.calcLength = v.pipe.length + v.fittings;
+        v.unitDrop = UnitDropOver(v.flow, v.den);
     }
-    if (v.pipe.fittingsBlank)
-        v.fittings = FittingsLength(kFittings, v.dn, v.pipe);
-    else
-        v.fittings = v.pipe.fittings;
-    v.calcLength = v.pipe.length + v.fittings;
-    v.unitDrop = UnitDropOver(v.flow, v.den);
     v.drop = v.unitDrop * v.calcLength;
-    v.back = v.front + v.drop + kHeadPerMetre * v.pipe.h;
-    v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+    v.back = v.front + v.drop + v.head;
+}
+
+void Network::ComputeRun(int low, int top) {
+    Values* v = &values_[static_cast<size_t>(low)];
+    ComputePipe(*v);
+    for (int s = low; s != top;) {
+        const Values& below = *v;
+        s = links_[static_cast<size_t>(s)].parent;
+        v = &values_[static_cast<size_t>(s)];
+        v->front = below.back;
+        v->flow = below.flow;
+        ComputePipe(*v);
+    }
 }
 
 bool Network::Pass(double step, std::string& error) {
-    std::vector<Node>& nodes = net_.Nodes();
-    if (net_.Root() == kNoSegment) return true;
-    // The balancing recomputes whole sub-trees again and again; done with an
-    // explicit stack so a long network cannot overflow the call stack. Each
-    // frame walks the stages of one segment's computation.
+    const int root = net_.Root();
+    if (root == kNoSegment) return true;
+    // The balancing recomputes whole sub-trees again and again. A segment
+    // taking branches walks the stages of its balancing in a frame of an
+    // explicit stack, so a long network cannot overflow the call stack; a
+    // run of plain pipes down to a nozzle needs no balancing and is computed
+    // in one go. The steps are counted as if every segment had a frame.
     enum Stage {
         Start,
         GotUpstream,
@@ -141,148 +236,168 @@ bool Network::Pass(double step, std::string& error) {
         RaiseBranch1For2,
         Finish,
     };
-    struct Frame {
-        int seg;
-        Stage stage = Start;
-        double d = 0, e = 0, l = 0;
-    };
-    std::vector<Frame> stack{{net_.Root()}};
+    std::vector<Frame>& stack = frames_;
+    stack.clear();
     double ret = 0;  // the back pressure of the segment computed last
     long budget = kMaxComputations;
-    auto call = [&](int seg) {
-        stack.push_back({seg});
+    // Computes `top` with everything feeding it, or pushes the frame of the
+    // segment below it that takes branches.
+    auto call = [&](int top) {
+        const Link& t = links_[static_cast<size_t>(top)];
+        if (t.misplaced != kNoSegment) {
+            budget -= t.misplacedAt;
+            if (budget < 0)
+                error.clear();  // the caller names the system
+            else
+                error = MisplacedAreaMessage(t.misplaced);
+            return Called::Failed;
+        }
+        const int low = t.low;
+        if (links_[static_cast<size_t>(low)].branch1 != kNoSegment) {
+            budget -= t.plain;
+            stack.push_back({low, top, Start});
+            return Called::Pushed;
+        }
+        budget -= t.plain + 1;
+        if (budget < 0) {
+            error.clear();
+            return Called::Failed;
+        }
+        if (!ComputeNozzle(low, step, error)) return Called::Failed;
+        budget -= 1 + 2L * t.plain;
+        ComputeRun(low, top);
+        ret = values_[static_cast<size_t>(top)].back;
+        return Called::Computed;
     };
+    if (call(root) == Called::Failed) return false;
     while (!stack.empty()) {
         if (--budget < 0) {
-            error.clear();  // the caller names the system
+            error.clear();
             return false;
         }
         Frame& f = stack.back();
-        Node& s = nodes[static_cast<size_t>(f.seg)];
+        const Link& l = links_[static_cast<size_t>(f.seg)];
+        Called called = Called::Computed;
         switch (f.stage) {
             case Start:
-                if (s.upstream == kNoSegment) {
-                    if (!ComputeNozzle(s, step, error)) return false;
-                    f.stage = Finish;
-                } else {
-                    if (s.v.pipe.area != 0) {
-                        error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
-                        return false;
-                    }
-                    f.stage = GotUpstream;
-                    call(s.upstream);
-                }
-                continue;
+                f.stage = GotUpstream;
+                called = call(l.upstream);
+                break;
             case GotUpstream:
                 f.d = ret;
-                if (s.branch1 == kNoSegment) {
-                    f.stage = Finish;
-                } else {
-                    f.stage = GotBranch1;
-                    call(s.branch1);
-                }
-                continue;
+                f.stage = GotBranch1;
+                called = call(l.branch1);
+                break;
             case GotBranch1:
                 f.e = ret;
                 // The lower side is raised until it meets the higher one.
                 if (f.d > f.e) {
                     f.stage = RaiseBranch1;
-                    call(s.branch1);
+                    called = call(l.branch1);
                 } else {
                     f.stage = RaiseUpstreamFor1;
-                    call(s.upstream);
+                    called = call(l.upstream);
                 }
-                continue;
+                break;
             case RaiseBranch1:
-                if (f.d - ret >= kBalance) {
-                    call(s.branch1);
-                } else {
+                if (f.d - ret >= kBalance)
+                    called = call(l.branch1);
+                else
                     f.stage = HaveBranch1;
-                }
-                continue;
+                break;
             case RaiseUpstreamFor1:
                 if (f.e - ret >= kBalance) {
-                    call(s.upstream);
+                    called = call(l.upstream);
                 } else {
                     f.d = f.e;
                     f.stage = HaveBranch1;
                 }
-                continue;
+                break;
             case HaveBranch1:
-                if (s.branch2 == kNoSegment) {
+                if (l.branch2 == kNoSegment) {
                     f.stage = Finish;
                 } else {
                     f.stage = GotBranch2;
-                    call(s.branch2);
+                    called = call(l.branch2);
                 }
-                continue;
+                break;
             case GotBranch2:
                 f.l = ret;
                 if (f.d > f.l) {
                     f.stage = RaiseBranch2;
-                    call(s.branch2);
+                    called = call(l.branch2);
                 } else {
                     f.stage = RaiseUpstreamFor2;
-                    call(s.upstream);
+                    called = call(l.upstream);
                 }
-                continue;
+                break;
             case RaiseBranch2:
-                if (f.d - ret >= kBalance) {
-                    call(s.branch2);
-                } else {
+                if (f.d - ret >= kBalance)
+                    called = call(l.branch2);
+                else
                     f.stage = Finish;
-                }
-                continue;
+                break;
             case RaiseUpstreamFor2:
                 if (f.l - ret >= kBalance) {
-                    call(s.upstream);
+                    called = call(l.upstream);
                 } else {
                     f.stage = RaiseBranch1For2;
-                    call(s.branch1);
+                    called = call(l.branch1);
                 }
-                continue;
+                break;
             case RaiseBranch1For2:
                 if (f.l - ret >= kBalance) {
-                    call(s.branch1);
+                    called = call(l.branch1);
                 } else {
                     f.d = f.l;
                     f.stage = Finish;
                 }
-                continue;
-            case Finish:
-                if (s.upstream != kNoSegment) {
-                    s.v.front = f.d;
-                    s.v.flow = nodes[static_cast<size_t>(s.upstream)].v.flow;
-                    for (int b : {s.branch1, s.branch2})
-                        if (b != kNoSegment) s.v.flow += nodes[static_cast<size_t>(b)].v.flow;
-                }
-                ComputePipe(s);
-                ret = s.v.back;
+                break;
+            case Finish: {
+                Values& v = values_[static_cast<size_t>(f.seg)];
+                v.front = f.d;
+                v.flow = values_[static_cast<size_t>(l.upstream)].flow;
+                v.flow += values_[static_cast<size_t>(l.branch1)].flow;
+                if (l.branch2 != kNoSegment) v.flow += values_[static_cast<size_t>(l.branch2)].flow;
+                ComputeRun(f.seg, f.top);
+                budget -= 2L * links_[static_cast<size_t>(f.top)].plain;
+                ret = values_[static_cast<size_t>(f.top)].back;
                 stack.pop_back();
-                continue;
+                break;
+            }
         }
+        if (called == Called::Failed) return false;
+    }
+    if (budget < 0) {
+        error.clear();
+        return false;
     }
     return true;
 }
 
 double Network::EndPressure() const {
-    return net_.Root() == kNoSegment ? 0 : net_.Nodes()[static_cast<size_t>(net_.Root())].v.back;
+    return net_.Root() == kNoSegment ? 0 : values_[static_cast<size_t>(net_.Root())].back;
 }
 
 double Network::PipeVolume() const {
-    double total = 0;
-    for (const Node& s : net_.Nodes()) total += s.v.volume;
-    return total;
+    // Summed again only after a size has changed, in segment order.
+    if (!volumeKnown_) {
+        volume_ = 0;
+        for (const Values& v : values_) volume_ += v.volume;
+        volumeKnown_ = true;
+    }
+    return volume_;
 }
 
 void Network::KeepChosenSizes() {
-    for (Node& s : net_.Nodes())
-        if (s.v.pipe.dn == 0) s.v.pipe.dn = s.v.dn;
+    for (Values& v : values_)
+        if (v.pipe.dn == 0) v.pipe.dn = v.dn;
 }
 
 RowList Network::ResultRows() const {
-    return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
-        const Values& v = node.v;
+    const Node* first = net_.Nodes().data();
+    return net_.ResultRows(net_.ListChains(), [&](const Node& node, SegmentRow& r) {
+        const Values& v = values_[static_cast<size_t>(&node - first)];
         r.cells.Set(3, Format("%0.2f", v.flow));
         if (v.pipe.area != 0) {
             r.cells.Set(4, Format("%0.2f", v.q));
