@@ -128,32 +128,41 @@ bool Network::Build(const RowList& rows, std::string& error) {
         for (int in : {l.upstream, l.branch1, l.branch2})
             if (in != kNoSegment) links_[static_cast<size_t>(in)].parent = static_cast<int>(i);
     }
+    nozzles_.clear();
+    misplaced_ = static_cast<int>(values_.size());
+    for (size_t i = values_.size(); i-- > 0;) {
+        const bool nozzle = links_[i].upstream == kNoSegment;
+        if (nozzle ? values_[i].pipe.area == 0 : values_[i].pipe.area != 0) misplaced_ = static_cast<int>(i);
+    }
+    for (size_t i = 0; i < values_.size(); ++i)
+        if (links_[i].upstream == kNoSegment) nozzles_.push_back(static_cast<int>(i));
     return true;
 }
 
 bool Network::FlowPass(std::string& error) {
-    for (size_t i = 0; i < values_.size(); ++i) {
-        Values& v = values_[i];
-        if (links_[i].upstream != kNoSegment) {
-            if (v.pipe.area != 0) {
-                error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", NodeAt(i).row);
-                return false;
-            }
-            continue;
-        }
-        if (v.pipe.area == 0) {
+    // In walk order: a nozzle's pressure beyond the table or an orifice area
+    // in the wrong place, whichever comes first.
+    auto misplaced = [&] {
+        const size_t i = static_cast<size_t>(misplaced_);
+        if (links_[i].upstream == kNoSegment)
             error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", NodeAt(i).row);
-            return false;
-        }
+        else
+            error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", NodeAt(i).row);
+        return false;
+    };
+    for (int i : nozzles_) {
+        if (misplaced_ <= i) return misplaced();
+        Values& v = values_[static_cast<size_t>(i)];
         if (v.front == 0) v.front = kLowestPressure;
         // The stored q stays the one at the pressure the last pressure pass
         // reached; the flow is taken at the nudged assumed pressure.
         if (!FindIntervalNear(kNozzleP, v.front, v.qAt)) {
-            error = OutOfTableMessage(NodeAt(i), v.front);
+            error = OutOfTableMessage(NodeAt(static_cast<size_t>(i)), v.front);
             return false;
         }
         v.flow = InterpolateAt(kNozzleP, kNozzleQ, v.qAt, v.front) * v.pipe.area;
     }
+    if (misplaced_ < static_cast<int>(values_.size())) return misplaced();
     // Every segment comes before those feeding it, so backwards each sum is
     // complete before it is used.
     for (size_t i = values_.size(); i-- > 0;) {
@@ -167,7 +176,7 @@ bool Network::FlowPass(std::string& error) {
     return true;
 }
 
-bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error) {
+inline bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error) {
     Values& v = values_[i];
     const double q2 = v.flow * v.flow;
     if (!v.sized) {
@@ -244,11 +253,11 @@ bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step,
         v.yAtFront = InterpolateAt(kP, kY, v.pAt, pe);
         return true;
     }
-    if (!FindIntervalNear(kNozzleP, pe, v.qAt)) {
+    if (!FindIntervalNear(kNozzleP, pe, v.reachedAt)) {
         error = OutOfTableMessage(NodeAt(i), pe);
         return false;
     }
-    v.q = InterpolateAt(kNozzleP, kNozzleQ, v.qAt, pe);
+    v.q = InterpolateAt(kNozzleP, kNozzleQ, v.reachedAt, pe);
     // The nozzle's assumed pressure moves towards the one at which its
     // discharge matches the flow assumed for it.
     const double discharge = v.q * v.pipe.area;

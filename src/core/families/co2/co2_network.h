@@ -39,8 +39,9 @@ struct Values {
     double d4 = 0;      // d⁴
     double q = 0;       // specific discharge, nozzles only
     // Where the last values looked up lie in the tables: Y for pressure,
-    // pressure for Y, the height gradient and the nozzle discharge.
-    size_t pAt = 0, yAt = 0, gAt = 0, qAt = 0;
+    // pressure for Y, the height gradient, and the nozzle discharge at the
+    // assumed and at the reached pressure.
+    size_t pAt = 0, yAt = 0, gAt = 0, qAt = 0, reachedAt = 0;
     bool sized = false;  // dn, d and calcLength are worked out
     int dn = 0;         // entered, or chosen by the first pressure pass
     double d = 0;       // calc inner diameter, mm
@@ -95,6 +96,9 @@ private:
     std::vector<size_t> at_;  // each segment's place in order_
     std::vector<Values> values_;
     std::vector<Link> links_;
+    std::vector<int> nozzles_;  // the places of the nozzles, in walk order
+    // The first place whose orifice area is in the wrong place, or one past the end.
+    int misplaced_ = 0;
 };
 
 }  // namespace co2

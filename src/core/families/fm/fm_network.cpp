@@ -64,7 +64,10 @@ Network::Network(const CPipeCatalogue& catalogue, int press, const std::string& 
       press_(press),
       kind_{catalogue, material},
       net_(kind_),
-      sizes_(GasSizes(catalogue, UnitDropDenominator)) {}
+      sizes_(GasSizes(catalogue, UnitDropDenominator)),
+      dischargeP_(press == 0 ? std::span<const double>(kNozzleP).first(kDischarge25.size())
+                             : std::span<const double>(kNozzleP)),
+      dischargeQ_(press == 0 ? std::span<const double>(kDischarge25) : std::span<const double>(kDischarge42)) {}
 
 bool Network::Build(const RowList& rows, std::string& error) {
     values_.clear();
@@ -126,7 +129,7 @@ bool Network::Build(const RowList& rows, std::string& error) {
             l.misplacedAt = misplaced ? 1 : up.misplacedAt + 1;
         }
     }
-    frames_.reserve(junctions + 1);
+    frames_.resize(junctions + 1);
     return true;
 }
 
@@ -140,64 +143,69 @@ bool Network::ComputeNozzle(int seg, double step, std::string& error) {
     Values& v = values_[static_cast<size_t>(seg)];
     v.nozzleP = v.started ? v.nozzleP + step : kNozzleStartPressure;
     v.started = true;
-    const std::span<const double> ps =
-        press_ == 0 ? std::span<const double>(kNozzleP).first(kDischarge25.size()) : std::span<const double>(kNozzleP);
-    const std::span<const double> qs =
-        press_ == 0 ? std::span<const double>(kDischarge25) : std::span<const double>(kDischarge42);
-    if (!FindIntervalNear(ps, v.nozzleP, v.qAt)) {
+    if (!FindIntervalNear(dischargeP_, v.nozzleP, v.qAt)) {
         error = Format("第 %d 行: 喷头压力= %0.4f (MPa) 超出喷射率表 0.50 - %0.2f (MPa) 的范围!",
                        net_.Nodes()[static_cast<size_t>(seg)].row, v.nozzleP, HighestNozzlePressure(press_));
         return false;
     }
-    v.q = InterpolateAt(ps, qs, v.qAt, v.nozzleP);
+    v.q = InterpolateAt(dischargeP_, dischargeQ_, v.qAt, v.nozzleP);
     v.flow = v.q * v.pipe.area * 0.01;
     v.front = v.nozzleP;
     return true;
 }
 
-void Network::ComputePipe(Values& v) {
+double Network::SizePipe(Values& v) const {
     if (v.pipe.dn != 0) {
-        if (!v.sizeFixed) {
-            v.dn = v.pipe.dn;
-            catalogue_.CalcDiameterOf(v.dn, v.d);
-            v.den = UnitDropDenominator(v.d);
-            v.sizeFixed = true;
-            v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
-            v.calcLength = v.pipe.length + v.fittings;
-            v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
-            volumeKnown_ = false;
-        }
-        v.unitDrop = UnitDropOver(v.flow, v.den);
+        v.dn = v.pipe.dn;
+        catalogue_.CalcDiameterOf(v.dn, v.d);
+        v.den = UnitDropDenominator(v.d);
+        v.sizing = Values::kEntered;
     } else if (!sizes_.empty()) {
         // The first size whose unit drop is below the limit, or the largest.
         // A larger flow never takes a smaller size, so the search starts at
-        // the size the last computation took unless the flow went down.
-        size_t k = v.flow < v.sizedAt ? 0 : v.sizeAt;
+        // the size taken before unless the flow went down.
+        size_t k = v.sizing == Values::kChosen && v.flow >= v.sizedAt ? v.sizeAt : 0;
         double unitDrop = 0;
         for (;; ++k) {
             unitDrop = UnitDropOver(v.flow, sizes_[k].constant);
             if (unitDrop < kSizingDrop || k + 1 == sizes_.size()) break;
         }
         v.sizedAt = v.flow;
-        if (!v.sized || k != v.sizeAt) {
-            v.sized = true;
-            const GasSize& size = sizes_[k];
-            v.sizeAt = k;
-            v.dn = size.dn;
-            v.d = size.d;
-            v.den = size.constant;
-            v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
-            v.calcLength = v.pipe.length + v.fittings;
-            v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
-            volumeKnown_ = false;
-        }
-        v.unitDrop = unitDrop;
-    } else {
-        // No sizes to choose from: no diameter, and no length for the fittings.
-        v.fittings = v.pipe.fittingsBlank ? 0 : v.pipe.fittings;
+        if (v.sizing == Values::kChosen && k == v.sizeAt) return unitDrop;
+        const GasSize& size = sizes_[k];
+        v.sizing = Values::kChosen;
+        v.sizeAt = k;
+        v.largest = k + 1 == sizes_.size();
+        v.dn = size.dn;
+        v.d = size.d;
+        v.den = size.constant;
+        v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
         v.calcLength = v.pipe.length + v.fittings;
-        v.unitDrop = UnitDropOver(v.flow, v.den);
+        v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+        volumeKnown_ = false;
+        return unitDrop;
     }
+    // An entered size, or none to choose from (no diameter then, and no
+    // length for the fittings).
+    v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+    v.calcLength = v.pipe.length + v.fittings;
+    v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+    volumeKnown_ = false;
+    return UnitDropOver(v.flow, v.den);
+}
+
+inline void Network::ComputePipe(Values& v) const {
+    double unitDrop = 0;
+    if (v.sizing == Values::kEntered) {
+        unitDrop = UnitDropOver(v.flow, v.den);
+    } else if (v.sizing == Values::kChosen && v.flow >= v.sizedAt &&
+               ((unitDrop = UnitDropOver(v.flow, v.den)) < kSizingDrop || v.largest)) {
+        // The size taken before is still the first one below the limit.
+        v.sizedAt = v.flow;
+    } else {
+        unitDrop = SizePipe(v);
+    }
+    v.unitDrop = unitDrop;
     v.drop = v.unitDrop * v.calcLength;
     v.back = v.front + v.drop + v.head;
 }
@@ -236,14 +244,16 @@ bool Network::Pass(double step, std::string& error) {
         RaiseBranch1For2,
         Finish,
     };
-    std::vector<Frame>& stack = frames_;
-    stack.clear();
+    Frame* const stack = frames_.data();
+    size_t depth = 0;
+    const Link* const links = links_.data();
+    Values* const values = values_.data();
     double ret = 0;  // the back pressure of the segment computed last
     long budget = kMaxComputations;
     // Computes `top` with everything feeding it, or pushes the frame of the
     // segment below it that takes branches.
     auto call = [&](int top) {
-        const Link& t = links_[static_cast<size_t>(top)];
+        const Link& t = links[top];
         if (t.misplaced != kNoSegment) {
             budget -= t.misplacedAt;
             if (budget < 0)
@@ -253,9 +263,9 @@ bool Network::Pass(double step, std::string& error) {
             return Called::Failed;
         }
         const int low = t.low;
-        if (links_[static_cast<size_t>(low)].branch1 != kNoSegment) {
+        if (links[low].branch1 != kNoSegment) {
             budget -= t.plain;
-            stack.push_back({low, top, Start});
+            stack[depth++] = {low, top, Start};
             return Called::Pushed;
         }
         budget -= t.plain + 1;
@@ -266,17 +276,17 @@ bool Network::Pass(double step, std::string& error) {
         if (!ComputeNozzle(low, step, error)) return Called::Failed;
         budget -= 1 + 2L * t.plain;
         ComputeRun(low, top);
-        ret = values_[static_cast<size_t>(top)].back;
+        ret = values[top].back;
         return Called::Computed;
     };
     if (call(root) == Called::Failed) return false;
-    while (!stack.empty()) {
+    while (depth != 0) {
         if (--budget < 0) {
             error.clear();
             return false;
         }
-        Frame& f = stack.back();
-        const Link& l = links_[static_cast<size_t>(f.seg)];
+        Frame& f = stack[depth - 1];
+        const Link& l = links[f.seg];
         Called called = Called::Computed;
         switch (f.stage) {
             case Start:
@@ -354,15 +364,15 @@ bool Network::Pass(double step, std::string& error) {
                 }
                 break;
             case Finish: {
-                Values& v = values_[static_cast<size_t>(f.seg)];
+                Values& v = values[f.seg];
                 v.front = f.d;
-                v.flow = values_[static_cast<size_t>(l.upstream)].flow;
-                v.flow += values_[static_cast<size_t>(l.branch1)].flow;
-                if (l.branch2 != kNoSegment) v.flow += values_[static_cast<size_t>(l.branch2)].flow;
+                v.flow = values[l.upstream].flow;
+                v.flow += values[l.branch1].flow;
+                if (l.branch2 != kNoSegment) v.flow += values[l.branch2].flow;
                 ComputeRun(f.seg, f.top);
-                budget -= 2L * links_[static_cast<size_t>(f.top)].plain;
-                ret = values_[static_cast<size_t>(f.top)].back;
-                stack.pop_back();
+                budget -= 2L * links[f.top].plain;
+                ret = values[f.top].back;
+                --depth;
                 break;
             }
         }
@@ -390,8 +400,12 @@ double Network::PipeVolume() const {
 }
 
 void Network::KeepChosenSizes() {
-    for (Values& v : values_)
-        if (v.pipe.dn == 0) v.pipe.dn = v.dn;
+    for (Values& v : values_) {
+        if (v.pipe.dn != 0) continue;
+        // Its diameter is taken again as an entered size's is.
+        v.pipe.dn = v.dn;
+        v.sizing = Values::kUnsized;
+    }
 }
 
 RowList Network::ResultRows() const {

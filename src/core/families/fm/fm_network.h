@@ -2,6 +2,7 @@
 // The heptafluoropropane pipe network: nozzle pressures raised step by step,
 // branches balanced at every junction, pipes sized by their unit drop.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct Values {
     double front = 0;     // MPa at the nozzle-side node
     double back = 0;      // MPa at the cylinder-side node
     double flow = 0;      // Q, kg/s
+    double den = 0;       // UnitDropDenominator(d)
     double unitDrop = 0;  // MPa/m
     double drop = 0;      // MPa
     double calcLength = 0;  // m, with the fittings
@@ -46,14 +48,16 @@ struct Values {
     double nozzleP = 0;   // MPa, nozzles only
     double q = 0;         // specific discharge, kg/(s·cm²), nozzles only
     size_t qAt = 0;       // the discharge table's interval of nozzleP
-    bool started = false;    // the nozzle has been computed before
-    bool sizeFixed = false;  // d and den are those of the entered (or kept) size
-    int dn = 0;           // the size used (entered or chosen)
-    bool sized = false;   // a size has been chosen
-    size_t sizeAt = 0;    // a chosen size: its place among the material's sizes
-    double sizedAt = 0;   // a chosen size: the flow it was chosen for
+    bool started = false;  // the nozzle has been computed before
+    // How the size is known: not yet (or to be taken again from the entered
+    // DN), entered, or chosen by the unit drop.
+    enum Sizing : unsigned char { kUnsized, kEntered, kChosen };
+    Sizing sizing = kUnsized;
+    bool largest = false;  // a chosen size: the material's largest
+    int dn = 0;            // the size used (entered or chosen)
+    size_t sizeAt = 0;     // a chosen size: its place among the material's sizes
+    double sizedAt = 0;    // a chosen size: the flow it was last checked for
     double d = 0;         // calc inner diameter, mm
-    double den = 0;       // UnitDropDenominator(d)
     double fittings = 0;  // m
     double volume = 0;    // m³
     GasPipe pipe;
@@ -114,7 +118,10 @@ private:
     enum class Called { Failed, Computed, Pushed };
 
     bool ComputeNozzle(int seg, double step, std::string& error);
-    void ComputePipe(Values& v);
+    void ComputePipe(Values& v) const;
+    // The unit drop of `v`, taking the size first where it is not known
+    // for the flow.
+    double SizePipe(Values& v) const;
     // Computes `low` (its front pressure and flow set) and then the plain
     // pipes above it up to `top`.
     void ComputeRun(int low, int top);
@@ -125,11 +132,13 @@ private:
     GasRowKind kind_;
     SegmentNetwork<GasRowKind> net_;
     std::vector<GasSize> sizes_;  // with UnitDropDenominator of each
+    // The discharge table of the rated pressure.
+    std::span<const double> dischargeP_, dischargeQ_;
     std::vector<Values> values_;  // per segment
     std::vector<Link> links_;     // per segment
-    std::vector<Frame> frames_;   // the stack of Pass, kept between passes
+    std::vector<Frame> frames_;   // the stack of Pass: as deep as the segments taking branches
     mutable double volume_ = 0;   // PipeVolume() once summed
-    mutable bool volumeKnown_ = false;
+    mutable bool volumeKnown_ = false;  // no size has changed since
 };
 
 }  // namespace fm
