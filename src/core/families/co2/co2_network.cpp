@@ -176,7 +176,8 @@ bool Network::FlowPass(std::string& error) {
     return true;
 }
 
-inline bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error) {
+// Inlined: called once a segment and pass, from one place.
+[[gnu::always_inline]] inline bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error) {
     Values& v = values_[i];
     const double q2 = v.flow * v.flow;
     if (!v.sized) {

@@ -82,50 +82,53 @@ bool Network::Build(const RowList& rows, std::string& error) {
         error = CheckNozzleEnd(s);
         if (!error.empty()) return false;
     }
-    values_.resize(nodes.size());
-    links_.resize(nodes.size());
-    for (size_t k = 0; k < nodes.size(); ++k) {
-        const Node& s = nodes[k];
-        Values& v = values_[k];
-        v.pipe = s.v;
-        v.dn = s.v.dn;
-        v.head = kHeadPerMetre * s.v.h;
-        links_[k].upstream = s.upstream;
-        links_[k].branch1 = s.branch1;
-        links_[k].branch2 = s.branch2;
-    }
-    // Every segment after the one it feeds, so backwards each one's runs
-    // below are known before it.
-    std::vector<int> order;
-    order.reserve(nodes.size());
+    // Walk order: a segment, then its upstream side, then branch1 and
+    // branch2 with everything that feeds them. A segment's upstream side
+    // comes right after it, so a run of plain pipes lies side by side.
+    order_.clear();
+    order_.reserve(nodes.size());
+    at_.assign(nodes.size(), 0);
     for (std::vector<int> stack{net_.Root()}; !stack.empty();) {
         const int k = stack.back();
         stack.pop_back();
-        order.push_back(k);
-        const Link& l = links_[static_cast<size_t>(k)];
-        for (int in : {l.branch2, l.branch1, l.upstream}) {
-            if (in == kNoSegment) continue;
-            links_[static_cast<size_t>(in)].parent = k;
-            stack.push_back(in);
-        }
+        at_[static_cast<size_t>(k)] = order_.size();
+        order_.push_back(k);
+        const Node& s = nodes[static_cast<size_t>(k)];
+        for (int in : {s.branch2, s.branch1, s.upstream})
+            if (in != kNoSegment) stack.push_back(in);
+    }
+    values_.resize(order_.size());
+    links_.resize(order_.size());
+    auto place = [this](int k) { return k == kNoSegment ? kNoSegment : static_cast<int>(at_[static_cast<size_t>(k)]); };
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Node& s = nodes[static_cast<size_t>(order_[i])];
+        Values& v = values_[i];
+        v.pipe = s.v;
+        v.dn = s.v.dn;
+        v.head = kHeadPerMetre * s.v.h;
+        Link& l = links_[i];
+        l.upstream = place(s.upstream);
+        l.branch1 = place(s.branch1);
+        l.branch2 = place(s.branch2);
     }
     size_t junctions = 0;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Link& l = links_[static_cast<size_t>(*it)];
+    // Backwards each segment's runs below are known before it.
+    for (int i = static_cast<int>(order_.size()) - 1; i >= 0; --i) {
+        Link& l = links_[static_cast<size_t>(i)];
         const bool nozzle = l.upstream == kNoSegment;
-        const double area = values_[static_cast<size_t>(*it)].pipe.area;
+        const double area = values_[static_cast<size_t>(i)].pipe.area;
         const bool misplaced = nozzle ? area == 0 : area != 0;
         if (nozzle || l.branch1 != kNoSegment) {
             junctions += nozzle ? 0 : 1;
-            l.low = *it;
+            l.low = i;
             l.plain = 0;
-            l.misplaced = misplaced ? *it : kNoSegment;
+            l.misplaced = misplaced ? i : kNoSegment;
             l.misplacedAt = 1;
         } else {
             const Link& up = links_[static_cast<size_t>(l.upstream)];
             l.low = up.low;
             l.plain = up.plain + 1;
-            l.misplaced = misplaced ? *it : up.misplaced;
+            l.misplaced = misplaced ? i : up.misplaced;
             l.misplacedAt = misplaced ? 1 : up.misplacedAt + 1;
         }
     }
@@ -133,8 +136,8 @@ bool Network::Build(const RowList& rows, std::string& error) {
     return true;
 }
 
-std::string Network::MisplacedAreaMessage(int seg) const {
-    const Node& s = net_.Nodes()[static_cast<size_t>(seg)];
+std::string Network::MisplacedAreaMessage(int i) const {
+    const Node& s = NodeAt(i);
     if (s.upstream == kNoSegment) return Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
     return Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
 }
@@ -145,7 +148,7 @@ bool Network::ComputeNozzle(int seg, double step, std::string& error) {
     v.started = true;
     if (!FindIntervalNear(dischargeP_, v.nozzleP, v.qAt)) {
         error = Format("第 %d 行: 喷头压力= %0.4f (MPa) 超出喷射率表 0.50 - %0.2f (MPa) 的范围!",
-                       net_.Nodes()[static_cast<size_t>(seg)].row, v.nozzleP, HighestNozzlePressure(press_));
+                       NodeAt(seg).row, v.nozzleP, HighestNozzlePressure(press_));
         return false;
     }
     v.q = InterpolateAt(dischargeP_, dischargeQ_, v.qAt, v.nozzleP);
@@ -211,12 +214,11 @@ inline void Network::ComputePipe(Values& v) const {
 }
 
 void Network::ComputeRun(int low, int top) {
-    Values* v = &values_[static_cast<size_t>(low)];
+    // The run lies from `top` to `low` in walk order.
+    Values* v = values_.data() + low;
     ComputePipe(*v);
-    for (int s = low; s != top;) {
-        const Values& below = *v;
-        s = links_[static_cast<size_t>(s)].parent;
-        v = &values_[static_cast<size_t>(s)];
+    for (Values* const end = values_.data() + top; v != end;) {
+        const Values& below = *v--;
         v->front = below.back;
         v->flow = below.flow;
         ComputePipe(*v);
@@ -224,8 +226,7 @@ void Network::ComputeRun(int low, int top) {
 }
 
 bool Network::Pass(double step, std::string& error) {
-    const int root = net_.Root();
-    if (root == kNoSegment) return true;
+    if (values_.empty()) return true;
     // The balancing recomputes whole sub-trees again and again. A segment
     // taking branches walks the stages of its balancing in a frame of an
     // explicit stack, so a long network cannot overflow the call stack; a
@@ -279,7 +280,7 @@ bool Network::Pass(double step, std::string& error) {
         ret = values[top].back;
         return Called::Computed;
     };
-    if (call(root) == Called::Failed) return false;
+    if (call(0) == Called::Failed) return false;  // the root
     while (depth != 0) {
         if (--budget < 0) {
             error.clear();
@@ -386,14 +387,14 @@ bool Network::Pass(double step, std::string& error) {
 }
 
 double Network::EndPressure() const {
-    return net_.Root() == kNoSegment ? 0 : values_[static_cast<size_t>(net_.Root())].back;
+    return values_.empty() ? 0 : values_[0].back;
 }
 
 double Network::PipeVolume() const {
     // Summed again only after a size has changed, in segment order.
     if (!volumeKnown_) {
         volume_ = 0;
-        for (const Values& v : values_) volume_ += v.volume;
+        for (size_t i : at_) volume_ += values_[i].volume;
         volumeKnown_ = true;
     }
     return volume_;
@@ -411,7 +412,7 @@ void Network::KeepChosenSizes() {
 RowList Network::ResultRows() const {
     const Node* first = net_.Nodes().data();
     return net_.ResultRows(net_.ListChains(), [&](const Node& node, SegmentRow& r) {
-        const Values& v = values_[static_cast<size_t>(&node - first)];
+        const Values& v = Segment(static_cast<size_t>(&node - first));
         r.cells.Set(3, Format("%0.2f", v.flow));
         if (v.pipe.area != 0) {
             r.cells.Set(4, Format("%0.2f", v.q));

@@ -86,16 +86,16 @@ public:
 
     const std::vector<Node>& Nodes() const { return net_.Nodes(); }
     // The state of segment k (as Nodes() numbers them).
-    const Values& Segment(size_t k) const { return values_[k]; }
+    const Values& Segment(size_t k) const { return values_[at_[k]]; }
     RowList ResultRows() const;
 
 private:
-    // How a segment's computation reaches the segments feeding it.
+    // How a segment's computation reaches the segments feeding it; all by
+    // their places in walk order.
     struct Link {
         int upstream = kNoSegment;
         int branch1 = kNoSegment;
         int branch2 = kNoSegment;
-        int parent = kNoSegment;  // the segment this one feeds
         // The first segment at or below this one along upstream sides that
         // is a nozzle or takes a branch; the plain pipes on the way there
         // (`low` not counted) are computed in a row after it.
@@ -125,7 +125,8 @@ private:
     // Computes `low` (its front pressure and flow set) and then the plain
     // pipes above it up to `top`.
     void ComputeRun(int low, int top);
-    std::string MisplacedAreaMessage(int seg) const;
+    std::string MisplacedAreaMessage(int i) const;
+    const Node& NodeAt(int i) const { return net_.Nodes()[static_cast<size_t>(order_[static_cast<size_t>(i)])]; }
 
     const CPipeCatalogue& catalogue_;
     int press_;
@@ -134,8 +135,12 @@ private:
     std::vector<GasSize> sizes_;  // with UnitDropDenominator of each
     // The discharge table of the rated pressure.
     std::span<const double> dischargeP_, dischargeQ_;
-    std::vector<Values> values_;  // per segment
-    std::vector<Link> links_;     // per segment
+    // Segments in walk order, each before those feeding it; the state and
+    // links are kept in that order.
+    std::vector<int> order_;
+    std::vector<size_t> at_;      // each segment's place in order_
+    std::vector<Values> values_;
+    std::vector<Link> links_;
     std::vector<Frame> frames_;   // the stack of Pass: as deep as the segments taking branches
     mutable double volume_ = 0;   // PipeVolume() once summed
     mutable bool volumeKnown_ = false;  // no size has changed since
