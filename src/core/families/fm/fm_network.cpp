@@ -41,6 +41,12 @@ constexpr double kHeadPerMetre = kLiquidDensity * 9.81 * 1e-6;
 // every computation, so the table's end is normally met long before.
 constexpr long kMaxComputations = 50'000'000;
 
+// A pass that ran out of steps; the caller names the system.
+bool NotSettled(std::string& error) {
+    error.clear();
+    return false;
+}
+
 }  // namespace
 
 bool SpecificDischarge(int press, double p, double& q) {
@@ -281,90 +287,109 @@ bool Network::Pass(double step, std::string& error) {
         return Called::Computed;
     };
     if (call(0) == Called::Failed) return false;  // the root
+    // A frame goes on at its stage when the frame pushed above it has
+    // finished; a call computed at once leads straight to the next stage.
+    // Each stage is one step.
     while (depth != 0) {
-        if (--budget < 0) {
-            error.clear();
-            return false;
-        }
         Frame& f = stack[depth - 1];
         const Link& l = links[f.seg];
         Called called = Called::Computed;
         switch (f.stage) {
             case Start:
+                if (--budget < 0) return NotSettled(error);
                 f.stage = GotUpstream;
-                called = call(l.upstream);
-                break;
+                if ((called = call(l.upstream)) != Called::Computed) break;
+                [[fallthrough]];
             case GotUpstream:
+                if (--budget < 0) return NotSettled(error);
                 f.d = ret;
                 f.stage = GotBranch1;
-                called = call(l.branch1);
-                break;
+                if ((called = call(l.branch1)) != Called::Computed) break;
+                [[fallthrough]];
             case GotBranch1:
+                if (--budget < 0) return NotSettled(error);
                 f.e = ret;
                 // The lower side is raised until it meets the higher one.
                 if (f.d > f.e) {
                     f.stage = RaiseBranch1;
-                    called = call(l.branch1);
-                } else {
-                    f.stage = RaiseUpstreamFor1;
-                    called = call(l.upstream);
+                    if ((called = call(l.branch1)) != Called::Computed) break;
+                    goto raiseBranch1;
                 }
-                break;
+                f.stage = RaiseUpstreamFor1;
+                if ((called = call(l.upstream)) != Called::Computed) break;
+                goto raiseUpstreamFor1;
             case RaiseBranch1:
-                if (f.d - ret >= kBalance)
-                    called = call(l.branch1);
-                else
-                    f.stage = HaveBranch1;
-                break;
-            case RaiseUpstreamFor1:
-                if (f.e - ret >= kBalance) {
-                    called = call(l.upstream);
-                } else {
-                    f.d = f.e;
-                    f.stage = HaveBranch1;
+            raiseBranch1:
+                if (--budget < 0) return NotSettled(error);
+                if (f.d - ret >= kBalance) {
+                    if ((called = call(l.branch1)) != Called::Computed) break;
+                    goto raiseBranch1;
                 }
-                break;
+                f.stage = HaveBranch1;
+                goto haveBranch1;
+            case RaiseUpstreamFor1:
+            raiseUpstreamFor1:
+                if (--budget < 0) return NotSettled(error);
+                if (f.e - ret >= kBalance) {
+                    if ((called = call(l.upstream)) != Called::Computed) break;
+                    goto raiseUpstreamFor1;
+                }
+                f.d = f.e;
+                f.stage = HaveBranch1;
+                [[fallthrough]];
             case HaveBranch1:
+            haveBranch1:
+                if (--budget < 0) return NotSettled(error);
                 if (l.branch2 == kNoSegment) {
                     f.stage = Finish;
-                } else {
-                    f.stage = GotBranch2;
-                    called = call(l.branch2);
+                    goto finish;
                 }
-                break;
+                f.stage = GotBranch2;
+                if ((called = call(l.branch2)) != Called::Computed) break;
+                [[fallthrough]];
             case GotBranch2:
+                if (--budget < 0) return NotSettled(error);
                 f.l = ret;
                 if (f.d > f.l) {
                     f.stage = RaiseBranch2;
-                    called = call(l.branch2);
-                } else {
-                    f.stage = RaiseUpstreamFor2;
-                    called = call(l.upstream);
+                    if ((called = call(l.branch2)) != Called::Computed) break;
+                    goto raiseBranch2;
                 }
-                break;
+                f.stage = RaiseUpstreamFor2;
+                if ((called = call(l.upstream)) != Called::Computed) break;
+                goto raiseUpstreamFor2;
             case RaiseBranch2:
-                if (f.d - ret >= kBalance)
-                    called = call(l.branch2);
-                else
-                    f.stage = Finish;
-                break;
+            raiseBranch2:
+                if (--budget < 0) return NotSettled(error);
+                if (f.d - ret >= kBalance) {
+                    if ((called = call(l.branch2)) != Called::Computed) break;
+                    goto raiseBranch2;
+                }
+                f.stage = Finish;
+                goto finish;
             case RaiseUpstreamFor2:
+            raiseUpstreamFor2:
+                if (--budget < 0) return NotSettled(error);
                 if (f.l - ret >= kBalance) {
-                    called = call(l.upstream);
-                } else {
-                    f.stage = RaiseBranch1For2;
-                    called = call(l.branch1);
+                    if ((called = call(l.upstream)) != Called::Computed) break;
+                    goto raiseUpstreamFor2;
                 }
-                break;
+                f.stage = RaiseBranch1For2;
+                if ((called = call(l.branch1)) != Called::Computed) break;
+                [[fallthrough]];
             case RaiseBranch1For2:
+            raiseBranch1For2:
+                if (--budget < 0) return NotSettled(error);
                 if (f.l - ret >= kBalance) {
-                    called = call(l.branch1);
-                } else {
-                    f.d = f.l;
-                    f.stage = Finish;
+                    if ((called = call(l.branch1)) != Called::Computed) break;
+                    goto raiseBranch1For2;
                 }
-                break;
-            case Finish: {
+                f.d = f.l;
+                f.stage = Finish;
+                [[fallthrough]];
+            case Finish:
+            finish: {
+                if (--budget < 0) return NotSettled(error);
                 Values& v = values[f.seg];
                 v.front = f.d;
                 v.flow = values[l.upstream].flow;
@@ -379,10 +404,7 @@ bool Network::Pass(double step, std::string& error) {
         }
         if (called == Called::Failed) return false;
     }
-    if (budget < 0) {
-        error.clear();
-        return false;
-    }
+    if (budget < 0) return NotSettled(error);
     return true;
 }
 
