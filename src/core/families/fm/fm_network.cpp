@@ -148,7 +148,9 @@ std::string Network::MisplacedAreaMessage(int i) const {
     return Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
 }
 
-bool Network::ComputeNozzle(int seg, double step, std::string& error) {
+// The three below are inlined where a pass calls them, millions of times a
+// calculation.
+[[gnu::always_inline]] inline bool Network::ComputeNozzle(int seg, double step, std::string& error) {
     Values& v = values_[static_cast<size_t>(seg)];
     v.nozzleP = v.started ? v.nozzleP + step : kNozzleStartPressure;
     v.started = true;
@@ -203,7 +205,7 @@ double Network::SizePipe(Values& v) const {
     return UnitDropOver(v.flow, v.den);
 }
 
-inline void Network::ComputePipe(Values& v) const {
+[[gnu::always_inline]] inline void Network::ComputePipe(Values& v) const {
     double unitDrop = 0;
     if (v.sizing == Values::kEntered) {
         unitDrop = UnitDropOver(v.flow, v.den);
@@ -219,7 +221,7 @@ inline void Network::ComputePipe(Values& v) const {
     v.back = v.front + v.drop + v.head;
 }
 
-void Network::ComputeRun(int low, int top) {
+[[gnu::always_inline]] inline void Network::ComputeRun(int low, int top) {
     // The run lies from `top` to `low` in walk order.
     Values* v = values_.data() + low;
     ComputePipe(*v);
