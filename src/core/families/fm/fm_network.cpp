@@ -261,7 +261,7 @@ bool Network::Pass(double step, std::string& error) {
     long budget = kMaxComputations;
     // Computes `top` with everything feeding it, or pushes the frame of the
     // segment below it that takes branches.
-    auto call = [&](int top) {
+    auto call = [&](int top) __attribute__((always_inline)) {
         const Link& t = links[top];
         if (t.misplaced != kNoSegment) {
             budget -= t.misplacedAt;
