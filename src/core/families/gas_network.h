@@ -2,6 +2,8 @@
 // What the two gas extinguishing families share: the segment rows (the same
 // ten columns for both agents), their checks, the fittings arithmetic and the
 // table interpolation their property tables use.
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -119,6 +121,39 @@ inline bool Interpolate(std::span<const double> xs, std::span<const double> ys, 
     z = InterpolateAt(xs, zs, k, x);
     return true;
 }
+
+// A table of N strictly ascending points prepared for lookups near the last
+// one: each interval keeps its ends, its first y and the differences
+// InterpolateAt takes (worked out once, the same subtractions), so a value is
+// found and interpolated with fewer steps and exactly the same result.
+template <size_t N>
+class GasTable {
+public:
+    constexpr GasTable(const std::array<double, N>& xs, const std::array<double, N>& ys) : xs_(xs) {
+        for (size_t k = 0; k + 1 < N; ++k)
+            intervals_[k] = {xs[k], xs[k + 1], ys[k], ys[k + 1] - ys[k], xs[k + 1] - xs[k]};
+        // The closed last point: no x lies inside it, and it gives its own y
+        // (ys[N−1] + 0·0/1).
+        intervals_[N - 1] = {xs[N - 1], xs[N - 1], ys[N - 1], 0, 1};
+    }
+    // As FindIntervalNear: false outside the table, `k` the interval of x.
+    bool Find(double x, size_t& k) const {
+        if (intervals_[k].x0 <= x && x < intervals_[k].x1) return true;
+        return FindInterval(xs_, x, k);
+    }
+    // y at interval `k` of x, as InterpolateAt gives it.
+    double At(size_t k, double x) const {
+        const Interval& i = intervals_[k];
+        return i.y0 + i.dy * (x - i.x0) / i.dx;
+    }
+
+private:
+    struct Interval {
+        double x0 = 0, x1 = 0, y0 = 0, dy = 0, dx = 1;
+    };
+    std::array<double, N> xs_;
+    std::array<Interval, N> intervals_{};
+};
 
 // A nozzle ends a run; a run that joins the first segment of another run
 // would bring flow into a nozzle, which the gas methods do not model.

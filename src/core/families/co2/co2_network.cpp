@@ -48,6 +48,13 @@ constexpr std::array<GasFittings, 11> kFittings{{
     {150, 2.47, 2.01, 6.16},
 }};
 
+// The tables as the passes look them up.
+constexpr GasTable<18> kZAtP(kP, kZ);
+constexpr GasTable<18> kYAtP(kP, kY);
+constexpr GasTable<18> kPAtY(kYUp, kPDown);
+constexpr GasTable<21> kDischargeAtP(kNozzleP, kNozzleQ);
+constexpr GasTable<12> kGradientAtP(kGradientP, kGradient);
+
 // A pipe is sized to the first size that loses less than this, MPa/m.
 constexpr double kSizingDrop = 0.002;
 // Repetitions of the Y estimate of one segment before it counts as not settling.
@@ -134,8 +141,16 @@ bool Network::Build(const RowList& rows, std::string& error) {
         const bool nozzle = links_[i].upstream == kNoSegment;
         if (nozzle ? values_[i].pipe.area == 0 : values_[i].pipe.area != 0) misplaced_ = static_cast<int>(i);
     }
-    for (size_t i = 0; i < values_.size(); ++i)
-        if (links_[i].upstream == kNoSegment) nozzles_.push_back(static_cast<int>(i));
+    sums_.clear();
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const Link& l = links_[i];
+        values_[i].nozzle = l.upstream == kNoSegment;
+        if (values_[i].nozzle) nozzles_.push_back(static_cast<int>(i));
+    }
+    for (size_t i = values_.size(); i-- > 0;) {
+        const Link& l = links_[i];
+        if (l.upstream != kNoSegment) sums_.push_back({static_cast<int>(i), l.upstream, l.branch1, l.branch2});
+    }
     return true;
 }
 
@@ -156,29 +171,29 @@ bool Network::FlowPass(std::string& error) {
         if (v.front == 0) v.front = kLowestPressure;
         // The stored q stays the one at the pressure the last pressure pass
         // reached; the flow is taken at the nudged assumed pressure.
-        if (!FindIntervalNear(kNozzleP, v.front, v.qAt)) {
+        if (!kDischargeAtP.Find(v.front, v.qAt)) {
             error = OutOfTableMessage(NodeAt(static_cast<size_t>(i)), v.front);
             return false;
         }
-        v.flow = InterpolateAt(kNozzleP, kNozzleQ, v.qAt, v.front) * v.pipe.area;
+        v.flow = kDischargeAtP.At(v.qAt, v.front) * v.pipe.area;
     }
     if (misplaced_ < static_cast<int>(values_.size())) return misplaced();
     // Every segment comes before those feeding it, so backwards each sum is
     // complete before it is used.
-    for (size_t i = values_.size(); i-- > 0;) {
-        const Link& l = links_[i];
-        if (l.upstream == kNoSegment) continue;
+    Values* const values = values_.data();
+    for (const Link& l : sums_) {
         double flow = 0;
-        for (int in : {l.upstream, l.branch1, l.branch2})
-            if (in != kNoSegment) flow += values_[static_cast<size_t>(in)].flow;
-        values_[i].flow = flow;
+        flow += values[l.upstream].flow;
+        if (l.branch1 != kNoSegment) flow += values[l.branch1].flow;
+        if (l.branch2 != kNoSegment) flow += values[l.branch2].flow;
+        values[l.parent].flow = flow;
     }
     return true;
 }
 
-// Inlined: called once a segment and pass, from one place.
-[[gnu::always_inline]] inline bool Network::PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error) {
-    Values& v = values_[i];
+// Inlined where the pressure pass calls it, once a segment and pass.
+[[gnu::always_inline]] inline bool Network::PressureOf(size_t i, Values& v, double ps, double ys, double zs,
+                                                      double step, std::string& error) {
     const double q2 = v.flow * v.flow;
     if (!v.sized) {
         // Sized once, on the entered length; later passes keep the size.
@@ -217,27 +232,27 @@ bool Network::FlowPass(std::string& error) {
         }
         // Pressure for Y, then the height correction at the mean pressure
         // (its table's range is checked on level pipes too), then Z there.
-        if (!FindIntervalNear(kYUp, ye, v.yAt)) {
+        if (!kPAtY.Find(ye, v.yAt)) {
             error = BelowLowestMessage(NodeAt(i));
             return false;
         }
-        pe = InterpolateAt(kYUp, kPDown, v.yAt, ye);
+        pe = kPAtY.At(v.yAt, ye);
         const double mean = (ps + pe) / 2;
         if (v.pipe.h != 0) {
-            if (!FindIntervalNear(kGradientP, mean, v.gAt)) {
+            if (!kGradientAtP.Find(mean, v.gAt)) {
                 error = OutOfTableMessage(NodeAt(i), mean);
                 return false;
             }
-            pe -= InterpolateAt(kGradientP, kGradient, v.gAt, mean) * v.pipe.h;
+            pe -= kGradientAtP.At(v.gAt, mean) * v.pipe.h;
         } else if (!(mean >= kGradientP.front() && mean <= kGradientP.back())) {
             error = OutOfTableMessage(NodeAt(i), mean);
             return false;
         }
-        if (!FindIntervalNear(kP, pe, v.pAt)) {
+        if (!kZAtP.Find(pe, v.pAt)) {
             error = OutOfTableMessage(NodeAt(i), pe);
             return false;
         }
-        const double ze = InterpolateAt(kP, kZ, v.pAt, pe);
+        const double ze = kZAtP.At(v.pAt, pe);
         const double ynew = (ze - zs) * q2 * 495.01433 / v.d4 + friction;
         v.frontY = ynew;
         v.frontZ = ze;
@@ -250,15 +265,15 @@ bool Network::FlowPass(std::string& error) {
         if (settled) break;
     }
     v.front = pe;
-    if (links_[i].upstream != kNoSegment) {
-        v.yAtFront = InterpolateAt(kP, kY, v.pAt, pe);
+    if (!v.nozzle) {
+        v.yAtFront = kYAtP.At(v.pAt, pe);
         return true;
     }
-    if (!FindIntervalNear(kNozzleP, pe, v.reachedAt)) {
+    if (!kDischargeAtP.Find(pe, v.reachedAt)) {
         error = OutOfTableMessage(NodeAt(i), pe);
         return false;
     }
-    v.q = InterpolateAt(kNozzleP, kNozzleQ, v.reachedAt, pe);
+    v.q = kDischargeAtP.At(v.reachedAt, pe);
     // The nozzle's assumed pressure moves towards the one at which its
     // discharge matches the flow assumed for it.
     const double discharge = v.q * v.pipe.area;
@@ -267,18 +282,15 @@ bool Network::FlowPass(std::string& error) {
 }
 
 bool Network::PressurePass(double step, std::string& error) {
+    if (values_.empty()) return true;
+    Values* const values = values_.data();
+    const Link* const links = links_.data();
+    if (!PressureOf(0, values[0], kStartPressure, startY_, startZ_, step, error)) return false;  // the root
     // Walk order puts every segment after the one it hands its pressure to,
     // whose Y and Z there are those it starts from.
-    for (size_t i = 0; i < values_.size(); ++i) {
-        const int parent = links_[i].parent;
-        bool computed = false;
-        if (parent == kNoSegment) {
-            computed = PressureOf(i, kStartPressure, startY_, startZ_, step, error);
-        } else {
-            const Values& p = values_[static_cast<size_t>(parent)];
-            computed = PressureOf(i, p.front, p.yAtFront, p.frontZ, step, error);
-        }
-        if (!computed) return false;
+    for (size_t i = 1, n = values_.size(); i < n; ++i) {
+        const Values& p = values[links[i].parent];
+        if (!PressureOf(i, values[i], p.front, p.yAtFront, p.frontZ, step, error)) return false;
     }
     return true;
 }

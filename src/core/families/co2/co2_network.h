@@ -43,6 +43,7 @@ struct Values {
     // assumed and at the reached pressure.
     size_t pAt = 0, yAt = 0, gAt = 0, qAt = 0, reachedAt = 0;
     bool sized = false;  // dn, d and calcLength are worked out
+    bool nozzle = false;  // the segment starts at a nozzle
     int dn = 0;         // entered, or chosen by the first pressure pass
     double d = 0;       // calc inner diameter, mm
     GasPipe pipe;
@@ -82,7 +83,7 @@ private:
     };
 
     // Segment at walk place `i` from `ps` (MPa), where the table gives `ys`, `zs`.
-    bool PressureOf(size_t i, double ps, double ys, double zs, double step, std::string& error);
+    bool PressureOf(size_t i, Values& v, double ps, double ys, double zs, double step, std::string& error);
     const Node& NodeAt(size_t i) const { return net_.Nodes()[static_cast<size_t>(order_[i])]; }
 
     const CPipeCatalogue& catalogue_;
@@ -97,6 +98,9 @@ private:
     std::vector<Values> values_;
     std::vector<Link> links_;
     std::vector<int> nozzles_;  // the places of the nozzles, in walk order
+    // Backwards in walk order, each segment that sums the flows feeding it:
+    // its place (as `parent`) and theirs.
+    std::vector<Link> sums_;
     // The first place whose orifice area is in the wrong place, or one past the end.
     int misplaced_ = 0;
 };
