@@ -1,5 +1,6 @@
 #include "families/co2/co2_network.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -141,6 +142,20 @@ bool Network::Build(const RowList& rows, std::string& error) {
         const bool nozzle = links_[i].upstream == kNoSegment;
         if (nozzle ? values_[i].pipe.area == 0 : values_[i].pipe.area != 0) misplaced_ = static_cast<int>(i);
     }
+    // The segments after the root by their depth below it, in walk order
+    // within a depth.
+    std::vector<int> depth(values_.size(), 0);
+    size_t deepest = 0;
+    for (size_t i = 1; i < values_.size(); ++i) {
+        depth[i] = depth[static_cast<size_t>(links_[i].parent)] + 1;
+        deepest = std::max(deepest, static_cast<size_t>(depth[i]));
+    }
+    std::vector<int> starts(deepest + 2, 0);
+    for (size_t i = 1; i < values_.size(); ++i) ++starts[static_cast<size_t>(depth[i]) + 1];
+    for (size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+    levels_.assign(values_.size() - 1, 0);
+    for (size_t i = 1; i < values_.size(); ++i)
+        levels_[static_cast<size_t>(starts[static_cast<size_t>(depth[i])]++)] = static_cast<int>(i);
     sums_.clear();
     for (size_t i = 0; i < values_.size(); ++i) {
         const Link& l = links_[i];
@@ -286,13 +301,18 @@ bool Network::PressurePass(double step, std::string& error) {
     Values* const values = values_.data();
     const Link* const links = links_.data();
     if (!PressureOf(0, values[0], kStartPressure, startY_, startZ_, step, error)) return false;  // the root
-    // Walk order puts every segment after the one it hands its pressure to,
-    // whose Y and Z there are those it starts from.
-    for (size_t i = 1, n = values_.size(); i < n; ++i) {
+    // Level by level, every segment after the one it hands its pressure to,
+    // whose Y and Z there are those it starts from. Segments of one level
+    // do not wait for each other's results, so the processor overlaps them.
+    // A failure is the one the walk order meets first: once one is met,
+    // only segments before it in walk order go on (none of them feeds it).
+    int failed = static_cast<int>(values_.size());
+    for (int i : levels_) {
+        if (i >= failed) continue;
         const Values& p = values[links[i].parent];
-        if (!PressureOf(i, values[i], p.front, p.yAtFront, p.frontZ, step, error)) return false;
+        if (!PressureOf(static_cast<size_t>(i), values[i], p.front, p.yAtFront, p.frontZ, step, error)) failed = i;
     }
-    return true;
+    return failed == static_cast<int>(values_.size());
 }
 
 double Network::RootFlow() const { return values_.empty() ? 0 : values_[0].flow; }

@@ -98,6 +98,7 @@ private:
     std::vector<Values> values_;
     std::vector<Link> links_;
     std::vector<int> nozzles_;  // the places of the nozzles, in walk order
+    std::vector<int> levels_;   // the places after the root, level by level
     // Backwards in walk order, each segment that sums the flows feeding it:
     // its place (as `parent`) and theirs.
     std::vector<Link> sums_;
