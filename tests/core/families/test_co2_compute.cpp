@@ -278,6 +278,26 @@ TEST(CO2ComputeTest, PressureBelowTheTableStops) {
     EXPECT_TRUE(d->m_resultRows.empty());
 }
 
+TEST(CO2ComputeTest, TheFirstFailureInWalkOrderIsReported) {
+    // Both 200 m runs of DN20 fall below the table. The main line's nozzle
+    // lies deeper than the branch joining the root, but the walk meets it
+    // first, so it is the one reported.
+    auto d = System({
+        {1, {"1", "2", "200", "400", "", "", "", "0", "20", ""}},
+        {2, {"2", "3", "1", "", "", "", "", "0", "50", ""}},
+        {3, {"3", "4", "1", "", "", "", "", "0", "50", ""}},
+        {4, {"5", "3", "200", "400", "", "", "", "0", "20", ""}},
+    });
+    EXPECT_EQ(RunCompute(*d), "第 1 行:前编号 1 - 后编号 2 压力已经小于 1.40MPa !");
+    // Beside a short main line, the branch fails as well.
+    auto branch = System({
+        {1, {"6", "3", "1", "50", "", "", "", "0", "50", ""}},
+        {2, {"3", "4", "1", "", "", "", "", "0", "50", ""}},
+        {3, {"5", "3", "200", "400", "", "", "", "0", "20", ""}},
+    });
+    EXPECT_EQ(RunCompute(*branch), "第 3 行:前编号 5 - 后编号 3 压力已经小于 1.40MPa !");
+}
+
 TEST(CO2ComputeTest, RowMessagesAsForHeptafluoropropane) {
     struct Case {
         std::vector<R> rows;
