@@ -155,6 +155,27 @@ private:
     std::array<Interval, N> intervals_{};
 };
 
+// The segments in walk order: a segment, then its upstream side, then
+// branch1 and branch2 with everything that feeds them; `at` gives each
+// segment's place. A segment's upstream side comes right after it, so a run
+// of plain pipes lies side by side, and every segment after the one it feeds.
+template <class Values>
+void GasWalkOrder(const std::vector<SegmentNode<Values>>& nodes, int root, std::vector<int>& order,
+                  std::vector<size_t>& at) {
+    order.clear();
+    order.reserve(nodes.size());
+    at.assign(nodes.size(), 0);
+    for (std::vector<int> stack{root}; !stack.empty();) {
+        const int k = stack.back();
+        stack.pop_back();
+        at[static_cast<size_t>(k)] = order.size();
+        order.push_back(k);
+        const SegmentNode<Values>& s = nodes[static_cast<size_t>(k)];
+        for (int in : {s.branch2, s.branch1, s.upstream})
+            if (in != kNoSegment) stack.push_back(in);
+    }
+}
+
 // A nozzle ends a run; a run that joins the first segment of another run
 // would bring flow into a nozzle, which the gas methods do not model.
 template <class Values>

@@ -109,19 +109,7 @@ bool Network::Build(const RowList& rows, std::string& error) {
         error = CheckNozzleEnd(s);
         if (!error.empty()) return false;
     }
-    // Walk order: a segment, then its upstream side, then branch1 and
-    // branch2 with everything that feeds them.
-    order_.reserve(nodes.size());
-    at_.assign(nodes.size(), 0);
-    for (std::vector<int> stack{net_.Root()}; !stack.empty();) {
-        const int k = stack.back();
-        stack.pop_back();
-        at_[static_cast<size_t>(k)] = order_.size();
-        order_.push_back(k);
-        const Node& s = nodes[static_cast<size_t>(k)];
-        for (int in : {s.branch2, s.branch1, s.upstream})
-            if (in != kNoSegment) stack.push_back(in);
-    }
+    GasWalkOrder(nodes, net_.Root(), order_, at_);
     values_.resize(order_.size());
     links_.resize(order_.size());
     auto place = [this](int k) { return k == kNoSegment ? kNoSegment : static_cast<int>(at_[static_cast<size_t>(k)]); };
