@@ -2,6 +2,8 @@
 // What the two gas extinguishing families share: the segment rows (the same
 // ten columns for both agents), their checks, the fittings arithmetic and the
 // table interpolation their property tables use.
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,17 +33,14 @@ struct GasPipe {
 bool ReadGasPipe(const SegmentRow& row, const std::string& material, const CPipeCatalogue& catalogue,
                  GasPipe& pipe, std::string& error);
 
-// The segment network's row hook of a gas family whose Values hold `pipe`
-// and the size in use `dn` (the entered one to begin with).
-template <class V>
+// The segment network's row hook of a gas family: each segment holds the
+// pipe as entered; the calculators keep their own state per segment.
 struct GasRowKind {
-    using Values = V;
+    using Values = GasPipe;
     const CPipeCatalogue& catalogue;
     std::string material;
     bool Fill(const SegmentRow& row, SegmentNode<Values>& node, std::string& error) {
-        if (!ReadGasPipe(row, material, catalogue, node.v.pipe, error)) return false;
-        node.v.dn = node.v.pipe.dn;
-        return true;
+        return ReadGasPipe(row, material, catalogue, node.v, error);
     }
 };
 
@@ -88,6 +87,14 @@ inline bool FindInterval(std::span<const double> xs, double x, size_t& k) {
     return true;
 }
 
+// FindInterval for an x near one looked up before, `k` holding the interval
+// found then: a value that stays in its interval is not searched for again.
+// The points must be strictly ascending, as every gas table is.
+inline bool FindIntervalNear(std::span<const double> xs, double x, size_t& k) {
+    if (k + 1 < xs.size() && xs[k] <= x && x < xs[k + 1]) return true;
+    return FindInterval(xs, x, k);
+}
+
 // y at interval `k` of FindInterval; the closed end gives its own value, not
 // one rounded towards it.
 inline double InterpolateAt(std::span<const double> xs, std::span<const double> ys, size_t k, double x) {
@@ -113,6 +120,60 @@ inline bool Interpolate(std::span<const double> xs, std::span<const double> ys, 
     y = InterpolateAt(xs, ys, k, x);
     z = InterpolateAt(xs, zs, k, x);
     return true;
+}
+
+// A table of N strictly ascending points prepared for lookups near the last
+// one: each interval keeps its ends, its first y and the differences
+// InterpolateAt takes (worked out once, the same subtractions), so a value is
+// found and interpolated with fewer steps and exactly the same result.
+template <size_t N>
+class GasTable {
+public:
+    constexpr GasTable(const std::array<double, N>& xs, const std::array<double, N>& ys) : xs_(xs) {
+        for (size_t k = 0; k + 1 < N; ++k)
+            intervals_[k] = {xs[k], xs[k + 1], ys[k], ys[k + 1] - ys[k], xs[k + 1] - xs[k]};
+        // The closed last point: no x lies inside it, and it gives its own y
+        // (ys[N−1] + 0·0/1).
+        intervals_[N - 1] = {xs[N - 1], xs[N - 1], ys[N - 1], 0, 1};
+    }
+    // As FindIntervalNear: false outside the table, `k` the interval of x.
+    bool Find(double x, size_t& k) const {
+        if (intervals_[k].x0 <= x && x < intervals_[k].x1) return true;
+        return FindInterval(xs_, x, k);
+    }
+    // y at interval `k` of x, as InterpolateAt gives it.
+    double At(size_t k, double x) const {
+        const Interval& i = intervals_[k];
+        return i.y0 + i.dy * (x - i.x0) / i.dx;
+    }
+
+private:
+    struct Interval {
+        double x0 = 0, x1 = 0, y0 = 0, dy = 0, dx = 1;
+    };
+    std::array<double, N> xs_;
+    std::array<Interval, N> intervals_{};
+};
+
+// The segments in walk order: a segment, then its upstream side, then
+// branch1 and branch2 with everything that feeds them; `at` gives each
+// segment's place. A segment's upstream side comes right after it, so a run
+// of plain pipes lies side by side, and every segment after the one it feeds.
+template <class Values>
+void GasWalkOrder(const std::vector<SegmentNode<Values>>& nodes, int root, std::vector<int>& order,
+                  std::vector<size_t>& at) {
+    order.clear();
+    order.reserve(nodes.size());
+    at.assign(nodes.size(), 0);
+    for (std::vector<int> stack{root}; !stack.empty();) {
+        const int k = stack.back();
+        stack.pop_back();
+        at[static_cast<size_t>(k)] = order.size();
+        order.push_back(k);
+        const SegmentNode<Values>& s = nodes[static_cast<size_t>(k)];
+        for (int in : {s.branch2, s.branch1, s.upstream})
+            if (in != kNoSegment) stack.push_back(in);
+    }
 }
 
 // A nozzle ends a run; a run that joins the first segment of another run

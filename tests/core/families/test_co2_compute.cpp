@@ -184,8 +184,8 @@ TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     // The nozzle starts at 1.4 MPa: q = 0.4833 kg/(min·mm²), Q = 0.4833 · 150 = 72.495 kg/min.
     EXPECT_NEAR(net.RootFlow(), 72.495, 1e-9);
     ASSERT_TRUE(net.PressurePass(0.01, error)) << error;
-    const auto& nozzle = net.Nodes()[0].v;
-    const auto& root = net.Nodes()[1].v;
+    const auto& nozzle = net.Segment(0);
+    const auto& root = net.Segment(1);
     // Root, DN25 (D = 26 mm), from 5.17 MPa where Y = Z = 0:
     //   Ye = 72.495² · 20 / (0.00008725 · 26^5.25) = 5255.5 · 20 / 2340.86 = 44.9025;
     //   P(44.9025) = 5.17 − 0.07 · 44.9025 / 55.4 = 5.113264, Z = 0.0035 · 0.81052 = 0.0028368;
@@ -210,7 +210,7 @@ TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     EXPECT_NEAR(net.RootFlow(), q * 150, 1e-9);
     // The printed specific discharge stays q(Pe) of the pressure pass, not
     // q at the nudged assumed pressure the flow was taken at.
-    EXPECT_NEAR(net.Nodes()[0].v.q, 2.695845, 1e-5);
+    EXPECT_NEAR(net.Segment(0).q, 2.695845, 1e-5);
 }
 
 TEST(CO2ComputeTest, FillRatioOfTheCylinders) {
@@ -276,6 +276,26 @@ TEST(CO2ComputeTest, PressureBelowTheTableStops) {
     auto d = System({{1, {"1", "2", "200", "400", "", "", "", "0", "20", ""}}});
     EXPECT_EQ(RunCompute(*d), "第 1 行:前编号 1 - 后编号 2 压力已经小于 1.40MPa !");
     EXPECT_TRUE(d->m_resultRows.empty());
+}
+
+TEST(CO2ComputeTest, TheFirstFailureInWalkOrderIsReported) {
+    // Both 200 m runs of DN20 fall below the table. The main line's nozzle
+    // lies deeper than the branch joining the root, but the walk meets it
+    // first, so it is the one reported.
+    auto d = System({
+        {1, {"1", "2", "200", "400", "", "", "", "0", "20", ""}},
+        {2, {"2", "3", "1", "", "", "", "", "0", "50", ""}},
+        {3, {"3", "4", "1", "", "", "", "", "0", "50", ""}},
+        {4, {"5", "3", "200", "400", "", "", "", "0", "20", ""}},
+    });
+    EXPECT_EQ(RunCompute(*d), "第 1 行:前编号 1 - 后编号 2 压力已经小于 1.40MPa !");
+    // Beside a short main line, the branch fails as well.
+    auto branch = System({
+        {1, {"6", "3", "1", "50", "", "", "", "0", "50", ""}},
+        {2, {"3", "4", "1", "", "", "", "", "0", "50", ""}},
+        {3, {"5", "3", "200", "400", "", "", "", "0", "20", ""}},
+    });
+    EXPECT_EQ(RunCompute(*branch), "第 3 行:前编号 5 - 后编号 3 压力已经小于 1.40MPa !");
 }
 
 TEST(CO2ComputeTest, RowMessagesAsForHeptafluoropropane) {

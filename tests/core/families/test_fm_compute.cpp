@@ -169,29 +169,28 @@ TEST(FMNetworkTest, OnePassBalancesTheJunctionByHand) {
     std::string error;
     ASSERT_TRUE(net.Build(d->m_inputRows, error)) << error;
     ASSERT_TRUE(net.Pass(fm::kSizingStep, error)) << error;
-    const auto& n = net.Nodes();
-    const auto& main = n[0];
-    const auto& root = n[1];
-    const auto& branch = n[2];
+    const auto& main = net.Segment(0);
+    const auto& root = net.Segment(1);
+    const auto& branch = net.Segment(2);
     // Nozzle 1 at 0.5 MPa: q = 1.05 kg/(s·cm²), Q = 1.05 · 100 · 0.01 = 1.05 kg/s.
     // DN25 (d = 26 mm): ΔP/L = 575000·1.05² / ((2·lg(8.3333·26) + 1.74)²·26⁵) = 0.00129792 MPa/m,
     // so node 2 from this side: 0.5 + 2 · 0.00129792 = 0.5025958 MPa.
-    EXPECT_NEAR(main.v.flow, 1.05, 1e-12);
-    EXPECT_NEAR(main.v.unitDrop, 0.00129792, 1e-8);
-    EXPECT_NEAR(main.v.back, 0.5025958, 1e-7);
+    EXPECT_NEAR(main.flow, 1.05, 1e-12);
+    EXPECT_NEAR(main.unitDrop, 0.00129792, 1e-8);
+    EXPECT_NEAR(main.back, 0.5025958, 1e-7);
     // The branch at 0.5 MPa reaches 0.5 + 1.5 · 0.00129792 − 0.0021049 = 0.4998420, lower by
     // 0.0027538; it is computed again at 0.501 (ΔP/L ∝ Q²: 0.5008464, 0.0017494 low), 0.502
     // (0.5018509, 0.0007449 low) and 0.503 MPa, where q = 1.05 + 0.3 · 0.003 / 0.25 = 1.0536,
     // ΔP/L = 0.00129792 · (1.0536/1.05)² = 0.00130683 and it reaches
     // 0.503 + 1.5 · 0.00130683 − 0.0021049 = 0.5028553, within 0.0005 of the main side.
-    EXPECT_NEAR(branch.v.nozzleP, 0.503, 1e-12);
-    EXPECT_NEAR(branch.v.flow, 1.0536, 1e-12);
-    EXPECT_NEAR(branch.v.back, 0.5028553, 1e-7);
+    EXPECT_NEAR(branch.nozzleP, 0.503, 1e-12);
+    EXPECT_NEAR(branch.flow, 1.0536, 1e-12);
+    EXPECT_NEAR(branch.back, 0.5028553, 1e-7);
     // The junction keeps the main side's pressure and carries both flows: 2.1036 kg/s in DN32
     // (d = 34 mm), ΔP/L = 0.00126842, 3 m: 0.5025958 + 0.0038053 = 0.5064011 MPa.
-    EXPECT_NEAR(root.v.front, 0.5025958, 1e-7);
-    EXPECT_NEAR(root.v.flow, 2.1036, 1e-12);
-    EXPECT_NEAR(root.v.unitDrop, 0.00126842, 1e-8);
+    EXPECT_NEAR(root.front, 0.5025958, 1e-7);
+    EXPECT_NEAR(root.flow, 2.1036, 1e-12);
+    EXPECT_NEAR(root.unitDrop, 0.00126842, 1e-8);
     EXPECT_NEAR(net.EndPressure(), 0.5064011, 1e-7);
     // Volumes use the length without fittings: π/4 · 0.034² · 3 + 2 · π/4 · 0.026² · 1.75.
     EXPECT_NEAR(net.PipeVolume(), 0.785398163 * (0.034 * 0.034 * 3 + 0.026 * 0.026 * 3.5), 1e-12);
@@ -225,7 +224,7 @@ TEST(FMNetworkTest, SizesFollowTheUnitDropAndFittingsTheSize) {
     std::string error;
     ASSERT_TRUE(net.Build(d->m_inputRows, error));
     ASSERT_TRUE(net.Pass(fm::kSizingStep, error));
-    const auto& v = net.Nodes()[0].v;
+    const auto& v = net.Segment(0);
     EXPECT_EQ(v.dn, 20);
     EXPECT_NEAR(v.fittings, 4.7, 1e-12);
     EXPECT_NEAR(v.calcLength, 7.7, 1e-12);

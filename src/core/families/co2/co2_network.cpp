@@ -1,5 +1,6 @@
 #include "families/co2/co2_network.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,6 +49,13 @@ constexpr std::array<GasFittings, 11> kFittings{{
     {150, 2.47, 2.01, 6.16},
 }};
 
+// The tables as the passes look them up.
+constexpr GasTable<18> kZAtP(kP, kZ);
+constexpr GasTable<18> kYAtP(kP, kY);
+constexpr GasTable<18> kPAtY(kYUp, kPDown);
+constexpr GasTable<21> kDischargeAtP(kNozzleP, kNozzleQ);
+constexpr GasTable<12> kGradientAtP(kGradientP, kGradient);
+
 // A pipe is sized to the first size that loses less than this, MPa/m.
 constexpr double kSizingDrop = 0.002;
 // Repetitions of the Y estimate of one segment before it counts as not settling.
@@ -58,13 +66,13 @@ constexpr int kMaxYRepetitions = 1000;
 double FrictionDenominator(double d) { return 0.00008725 * std::pow(d, 5.25); }
 double FrictionY(double flow, double length, double den) { return flow * flow * length / den; }
 
-std::string BelowLowestMessage(const SegmentNode<Values>& s) {
+std::string BelowLowestMessage(const SegmentNode<GasPipe>& s) {
     return Format("第 %d 行:前编号 %s - 后编号 %s 压力已经小于 1.40MPa !", s.row, s.front.c_str(), s.back.c_str());
 }
 
 // A pressure the tables do not cover: below 1.4 MPa is the limit the method
 // names; above 5.17 MPa (a nozzle far below the cylinders) the tables end.
-std::string OutOfTableMessage(const SegmentNode<Values>& s, double p) {
+std::string OutOfTableMessage(const SegmentNode<GasPipe>& s, double p) {
     if (p < kLowestPressure) return BelowLowestMessage(s);
     return Format("第 %d 行:前编号 %s - 后编号 %s 压力= %0.3f (MPa) 超出 1.40 - 5.17 (MPa) 的物性表范围!", s.row,
                   s.front.c_str(), s.back.c_str(), p);
@@ -83,9 +91,15 @@ bool SpecificDischarge(double p, double& q) { return Interpolate(kNozzleP, kNozz
 bool HeightGradient(double p, double& g) { return Interpolate(kGradientP, kGradient, p, g); }
 
 Network::Network(const CPipeCatalogue& catalogue, const std::string& material)
-    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_), sizes_(GasSizes(catalogue, FrictionDenominator)) {}
+    : catalogue_(catalogue), kind_{catalogue, material}, net_(kind_), sizes_(GasSizes(catalogue, FrictionDenominator)) {
+    YAndZ(kStartPressure, startY_, startZ_);
+}
 
 bool Network::Build(const RowList& rows, std::string& error) {
+    order_.clear();
+    at_.clear();
+    values_.clear();
+    links_.clear();
     if (!net_.Build(rows)) {
         error = net_.Error();
         return false;
@@ -95,97 +109,121 @@ bool Network::Build(const RowList& rows, std::string& error) {
         error = CheckNozzleEnd(s);
         if (!error.empty()) return false;
     }
-    // Walk order: a segment, then its upstream side, then branch1 and
-    // branch2 with everything that feeds them.
-    order_.clear();
-    order_.reserve(nodes.size());
-    parent_.assign(nodes.size(), kNoSegment);
-    std::vector<int> stack{net_.Root()};
-    while (!stack.empty()) {
-        const int k = stack.back();
-        stack.pop_back();
-        order_.push_back(k);
-        const Node& s = nodes[static_cast<size_t>(k)];
-        for (int in : {s.branch2, s.branch1, s.upstream}) {
-            if (in == kNoSegment) continue;
-            parent_[static_cast<size_t>(in)] = k;
-            stack.push_back(in);
-        }
+    GasWalkOrder(nodes, net_.Root(), order_, at_);
+    values_.resize(order_.size());
+    links_.resize(order_.size());
+    auto place = [this](int k) { return k == kNoSegment ? kNoSegment : static_cast<int>(at_[static_cast<size_t>(k)]); };
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Node& s = nodes[static_cast<size_t>(order_[i])];
+        values_[i].pipe = s.v;
+        values_[i].dn = s.v.dn;
+        Link& l = links_[i];
+        l.upstream = place(s.upstream);
+        l.branch1 = place(s.branch1);
+        l.branch2 = place(s.branch2);
+        for (int in : {l.upstream, l.branch1, l.branch2})
+            if (in != kNoSegment) links_[static_cast<size_t>(in)].parent = static_cast<int>(i);
+    }
+    nozzles_.clear();
+    misplaced_ = static_cast<int>(values_.size());
+    for (size_t i = values_.size(); i-- > 0;) {
+        const bool nozzle = links_[i].upstream == kNoSegment;
+        if (nozzle ? values_[i].pipe.area == 0 : values_[i].pipe.area != 0) misplaced_ = static_cast<int>(i);
+    }
+    // The segments after the root by their depth below it, in walk order
+    // within a depth.
+    std::vector<int> depth(values_.size(), 0);
+    size_t deepest = 0;
+    for (size_t i = 1; i < values_.size(); ++i) {
+        depth[i] = depth[static_cast<size_t>(links_[i].parent)] + 1;
+        deepest = std::max(deepest, static_cast<size_t>(depth[i]));
+    }
+    std::vector<int> starts(deepest + 2, 0);
+    for (size_t i = 1; i < values_.size(); ++i) ++starts[static_cast<size_t>(depth[i]) + 1];
+    for (size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+    levels_.assign(values_.size() - 1, 0);
+    for (size_t i = 1; i < values_.size(); ++i)
+        levels_[static_cast<size_t>(starts[static_cast<size_t>(depth[i])]++)] = static_cast<int>(i);
+    sums_.clear();
+    for (size_t i = 0; i < values_.size(); ++i) {
+        const Link& l = links_[i];
+        values_[i].nozzle = l.upstream == kNoSegment;
+        if (values_[i].nozzle) nozzles_.push_back(static_cast<int>(i));
+    }
+    for (size_t i = values_.size(); i-- > 0;) {
+        const Link& l = links_[i];
+        if (l.upstream != kNoSegment) sums_.push_back({static_cast<int>(i), l.upstream, l.branch1, l.branch2});
     }
     return true;
 }
 
 bool Network::FlowPass(std::string& error) {
-    std::vector<Node>& nodes = net_.Nodes();
-    for (int k : order_) {
-        Node& s = nodes[static_cast<size_t>(k)];
-        Values& v = s.v;
-        if (s.upstream != kNoSegment) {
-            if (v.pipe.area != 0) {
-                error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
-                return false;
-            }
-            continue;
-        }
-        if (v.pipe.area == 0) {
-            error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
-            return false;
-        }
+    // In walk order: a nozzle's pressure beyond the table or an orifice area
+    // in the wrong place, whichever comes first.
+    auto misplaced = [&] {
+        const size_t i = static_cast<size_t>(misplaced_);
+        if (links_[i].upstream == kNoSegment)
+            error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", NodeAt(i).row);
+        else
+            error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", NodeAt(i).row);
+        return false;
+    };
+    for (int i : nozzles_) {
+        if (misplaced_ <= i) return misplaced();
+        Values& v = values_[static_cast<size_t>(i)];
         if (v.front == 0) v.front = kLowestPressure;
         // The stored q stays the one at the pressure the last pressure pass
         // reached; the flow is taken at the nudged assumed pressure.
-        double q = 0;
-        if (!SpecificDischarge(v.front, q)) {
-            error = OutOfTableMessage(s, v.front);
+        if (!kDischargeAtP.Find(v.front, v.qAt)) {
+            error = OutOfTableMessage(NodeAt(static_cast<size_t>(i)), v.front);
             return false;
         }
-        v.flow = q * v.pipe.area;
+        v.flow = kDischargeAtP.At(v.qAt, v.front) * v.pipe.area;
     }
+    if (misplaced_ < static_cast<int>(values_.size())) return misplaced();
     // Every segment comes before those feeding it, so backwards each sum is
     // complete before it is used.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        Node& s = nodes[static_cast<size_t>(*it)];
-        if (s.upstream == kNoSegment) continue;
-        s.v.flow = 0;
-        for (int in : {s.upstream, s.branch1, s.branch2})
-            if (in != kNoSegment) s.v.flow += nodes[static_cast<size_t>(in)].v.flow;
+    Values* const values = values_.data();
+    for (const Link& l : sums_) {
+        double flow = 0;
+        flow += values[l.upstream].flow;
+        if (l.branch1 != kNoSegment) flow += values[l.branch1].flow;
+        if (l.branch2 != kNoSegment) flow += values[l.branch2].flow;
+        values[l.parent].flow = flow;
     }
     return true;
 }
 
-bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
-    Values& v = s.v;
+// Inlined where the pressure pass calls it, once a segment and pass.
+[[gnu::always_inline]] inline bool Network::PressureOf(size_t i, Values& v, double ps, double ys, double zs,
+                                                      double step, std::string& error) {
     const double q2 = v.flow * v.flow;
-    double ys = 0, zs = 0;
-    if (!YAndZ(ps, ys, zs)) {
-        error = OutOfTableMessage(s, ps);
-        return false;
-    }
-    if (v.dn == 0) {
+    if (!v.sized) {
         // Sized once, on the entered length; later passes keep the size.
-        for (const GasSize& size : sizes_) {
-            v.dn = size.dn;
-            v.d = size.d;
-            const double y = FrictionY(v.flow, v.pipe.length, size.constant) + ys;
-            double p = 0, z = 0;
-            if (y <= kHighestY && PressureForY(y, p, z) && (ps - p) / v.pipe.length < kSizingDrop) break;
+        if (v.dn == 0) {
+            for (const GasSize& size : sizes_) {
+                v.dn = size.dn;
+                v.d = size.d;
+                const double y = FrictionY(v.flow, v.pipe.length, size.constant) + ys;
+                double p = 0, z = 0;
+                if (y <= kHighestY && PressureForY(y, p, z) && (ps - p) / v.pipe.length < kSizingDrop) break;
+            }
+        } else {
+            catalogue_.CalcDiameterOf(v.dn, v.d);
         }
         v.yDen = FrictionDenominator(v.d);
         v.d4 = std::pow(v.d, 4);
-    } else if (v.d == 0) {
-        catalogue_.CalcDiameterOf(v.dn, v.d);
-        v.yDen = FrictionDenominator(v.d);
-        v.d4 = std::pow(v.d, 4);
+        const double fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+        v.calcLength = v.pipe.length + fittings;
+        v.sized = true;
     }
-    const double fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
-    v.calcLength = v.pipe.length + fittings;
     v.back = ps;
     v.backY = ys;
     v.backZ = zs;
     const double friction = FrictionY(v.flow, v.calcLength, v.yDen) + ys;
     double ye = friction;
     if (!(ye <= kHighestY)) {
-        error = BelowLowestMessage(s);
+        error = BelowLowestMessage(NodeAt(i));
         return false;
     }
     const double begun = v.front;
@@ -195,26 +233,34 @@ bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
             error.clear();
             return false;
         }
-        double ze = 0, g = 0;
-        if (!PressureForY(ye, pe, ze)) {
-            error = BelowLowestMessage(s);
+        // Pressure for Y, then the height correction at the mean pressure
+        // (its table's range is checked on level pipes too), then Z there.
+        if (!kPAtY.Find(ye, v.yAt)) {
+            error = BelowLowestMessage(NodeAt(i));
             return false;
         }
-        if (!HeightGradient((ps + pe) / 2, g)) {
-            error = OutOfTableMessage(s, (ps + pe) / 2);
+        pe = kPAtY.At(v.yAt, ye);
+        const double mean = (ps + pe) / 2;
+        if (v.pipe.h != 0) {
+            if (!kGradientAtP.Find(mean, v.gAt)) {
+                error = OutOfTableMessage(NodeAt(i), mean);
+                return false;
+            }
+            pe -= kGradientAtP.At(v.gAt, mean) * v.pipe.h;
+        } else if (!(mean >= kGradientP.front() && mean <= kGradientP.back())) {
+            error = OutOfTableMessage(NodeAt(i), mean);
             return false;
         }
-        pe -= g * v.pipe.h;
-        double yAtPe = 0;
-        if (!YAndZ(pe, yAtPe, ze)) {
-            error = OutOfTableMessage(s, pe);
+        if (!kZAtP.Find(pe, v.pAt)) {
+            error = OutOfTableMessage(NodeAt(i), pe);
             return false;
         }
+        const double ze = kZAtP.At(v.pAt, pe);
         const double ynew = (ze - zs) * q2 * 495.01433 / v.d4 + friction;
         v.frontY = ynew;
         v.frontZ = ze;
         if (!(ynew <= kHighestY)) {
-            error = BelowLowestMessage(s);
+            error = BelowLowestMessage(NodeAt(i));
             return false;
         }
         const bool settled = std::fabs(ynew - ye) < 0.000001 * ye || ynew == ye;
@@ -222,37 +268,47 @@ bool Network::PressureOf(Node& s, double ps, double step, std::string& error) {
         if (settled) break;
     }
     v.front = pe;
-    if (s.upstream == kNoSegment) {
-        if (!SpecificDischarge(pe, v.q)) {
-            error = OutOfTableMessage(s, pe);
-            return false;
-        }
-        // The nozzle's assumed pressure moves towards the one at which its
-        // discharge matches the flow assumed for it.
-        const double discharge = v.q * v.pipe.area;
-        if (std::fabs(discharge - v.flow) >= 0.000001) v.front = discharge > v.flow ? begun + step : begun - step;
+    if (!v.nozzle) {
+        v.yAtFront = kYAtP.At(v.pAt, pe);
+        return true;
     }
+    if (!kDischargeAtP.Find(pe, v.reachedAt)) {
+        error = OutOfTableMessage(NodeAt(i), pe);
+        return false;
+    }
+    v.q = kDischargeAtP.At(v.reachedAt, pe);
+    // The nozzle's assumed pressure moves towards the one at which its
+    // discharge matches the flow assumed for it.
+    const double discharge = v.q * v.pipe.area;
+    if (std::fabs(discharge - v.flow) >= 0.000001) v.front = discharge > v.flow ? begun + step : begun - step;
     return true;
 }
 
 bool Network::PressurePass(double step, std::string& error) {
-    std::vector<Node>& nodes = net_.Nodes();
-    // Walk order puts every segment after the one it hands its pressure to.
-    for (int k : order_) {
-        const int parent = parent_[static_cast<size_t>(k)];
-        const double ps = parent == kNoSegment ? kStartPressure : nodes[static_cast<size_t>(parent)].v.front;
-        if (!PressureOf(nodes[static_cast<size_t>(k)], ps, step, error)) return false;
+    if (values_.empty()) return true;
+    Values* const values = values_.data();
+    const Link* const links = links_.data();
+    if (!PressureOf(0, values[0], kStartPressure, startY_, startZ_, step, error)) return false;  // the root
+    // Level by level, every segment after the one it hands its pressure to,
+    // whose Y and Z there are those it starts from. Segments of one level
+    // do not wait for each other's results, so the processor overlaps them.
+    // A failure is the one the walk order meets first: once one is met,
+    // only segments before it in walk order go on (none of them feeds it).
+    int failed = static_cast<int>(values_.size());
+    for (int i : levels_) {
+        if (i >= failed) continue;
+        const Values& p = values[links[i].parent];
+        if (!PressureOf(static_cast<size_t>(i), values[i], p.front, p.yAtFront, p.frontZ, step, error)) failed = i;
     }
-    return true;
+    return failed == static_cast<int>(values_.size());
 }
 
-double Network::RootFlow() const {
-    return net_.Root() == kNoSegment ? 0 : net_.Nodes()[static_cast<size_t>(net_.Root())].v.flow;
-}
+double Network::RootFlow() const { return values_.empty() ? 0 : values_[0].flow; }
 
 RowList Network::ResultRows() const {
-    return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
-        const Values& v = node.v;
+    const Node* first = net_.Nodes().data();
+    return net_.ResultRows(net_.ListChains(), [&](const Node& node, SegmentRow& r) {
+        const Values& v = Segment(static_cast<size_t>(&node - first));
         r.cells.Set(3, Format("%0.2f", v.flow));
         if (v.q != 0) r.cells.Set(4, Format("%0.2f", v.q));
         if (v.pipe.area != 0) r.cells.Set(5, Format("%0.2f", v.pipe.area));

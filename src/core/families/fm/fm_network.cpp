@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "refdata/pipe_catalogue.h"
 #include "text/text.h"
@@ -34,10 +35,17 @@ constexpr double kSizingDrop = 0.01;
 // Liquid head per metre, MPa/m (ρ·g with ρ the liquid density): a nozzle-side
 // node that lies higher needs that much more pressure at the other end.
 constexpr double kHeadPerMetre = kLiquidDensity * 9.81 * 1e-6;
-// Segment computations allowed in one pass before it counts as not settling;
-// nozzle pressures rise with every computation, so the table's end is
-// normally met long before.
+// Steps of the segment computations allowed in one pass before it counts as
+// not settling (a nozzle takes two steps, a plain pipe three, a pipe taking
+// branches one for each stage of its balancing); nozzle pressures rise with
+// every computation, so the table's end is normally met long before.
 constexpr long kMaxComputations = 50'000'000;
+
+// A pass that ran out of steps; the caller names the system.
+bool NotSettled(std::string& error) {
+    error.clear();
+    return false;
+}
 
 }  // namespace
 
@@ -62,72 +70,162 @@ Network::Network(const CPipeCatalogue& catalogue, int press, const std::string& 
       press_(press),
       kind_{catalogue, material},
       net_(kind_),
-      sizes_(GasSizes(catalogue, UnitDropDenominator)) {}
+      sizes_(GasSizes(catalogue, UnitDropDenominator)),
+      dischargeP_(press == 0 ? std::span<const double>(kNozzleP).first(kDischarge25.size())
+                             : std::span<const double>(kNozzleP)),
+      dischargeQ_(press == 0 ? std::span<const double>(kDischarge25) : std::span<const double>(kDischarge42)) {}
 
 bool Network::Build(const RowList& rows, std::string& error) {
+    values_.clear();
+    links_.clear();
+    volumeKnown_ = false;
     if (!net_.Build(rows)) {
         error = net_.Error();
         return false;
     }
-    for (const Node& s : net_.Nodes()) {
+    const std::vector<Node>& nodes = net_.Nodes();
+    for (const Node& s : nodes) {
         error = CheckNozzleEnd(s);
         if (!error.empty()) return false;
     }
+    GasWalkOrder(nodes, net_.Root(), order_, at_);
+    values_.resize(order_.size());
+    links_.resize(order_.size());
+    auto place = [this](int k) { return k == kNoSegment ? kNoSegment : static_cast<int>(at_[static_cast<size_t>(k)]); };
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Node& s = nodes[static_cast<size_t>(order_[i])];
+        Values& v = values_[i];
+        v.pipe = s.v;
+        v.dn = s.v.dn;
+        v.head = kHeadPerMetre * s.v.h;
+        Link& l = links_[i];
+        l.upstream = place(s.upstream);
+        l.branch1 = place(s.branch1);
+        l.branch2 = place(s.branch2);
+    }
+    size_t junctions = 0;
+    // Backwards each segment's runs below are known before it.
+    for (int i = static_cast<int>(order_.size()) - 1; i >= 0; --i) {
+        Link& l = links_[static_cast<size_t>(i)];
+        const bool nozzle = l.upstream == kNoSegment;
+        const double area = values_[static_cast<size_t>(i)].pipe.area;
+        const bool misplaced = nozzle ? area == 0 : area != 0;
+        if (nozzle || l.branch1 != kNoSegment) {
+            junctions += nozzle ? 0 : 1;
+            l.low = i;
+            l.plain = 0;
+            l.misplaced = misplaced ? i : kNoSegment;
+            l.misplacedAt = 1;
+        } else {
+            const Link& up = links_[static_cast<size_t>(l.upstream)];
+            l.low = up.low;
+            l.plain = up.plain + 1;
+            l.misplaced = misplaced ? i : up.misplaced;
+            l.misplacedAt = misplaced ? 1 : up.misplacedAt + 1;
+        }
+    }
+    frames_.resize(junctions + 1);
     return true;
 }
 
-bool Network::ComputeNozzle(Node& s, double step, std::string& error) {
-    Values& v = s.v;
-    if (v.pipe.area == 0) {
-        error = Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
+std::string Network::MisplacedAreaMessage(int i) const {
+    const Node& s = NodeAt(i);
+    if (s.upstream == kNoSegment) return Format("第 %d 行: 作为系统起点，孔口面积不能为 0 (mm2) !", s.row);
+    return Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
+}
+
+// The three below are inlined where a pass calls them, millions of times a
+// calculation.
+[[gnu::always_inline]] inline bool Network::ComputeNozzle(int seg, double step, std::string& error) {
+    Values& v = values_[static_cast<size_t>(seg)];
+    v.nozzleP = v.started ? v.nozzleP + step : kNozzleStartPressure;
+    v.started = true;
+    if (!FindIntervalNear(dischargeP_, v.nozzleP, v.qAt)) {
+        error = Format("第 %d 行: 喷头压力= %0.4f (MPa) 超出喷射率表 0.50 - %0.2f (MPa) 的范围!",
+                       NodeAt(seg).row, v.nozzleP, HighestNozzlePressure(press_));
         return false;
     }
-    v.nozzleP = v.passes == 0 ? kNozzleStartPressure : v.nozzleP + step;
-    if (!SpecificDischarge(press_, v.nozzleP, v.q)) {
-        error = Format("第 %d 行: 喷头压力= %0.4f (MPa) 超出喷射率表 0.50 - %0.2f (MPa) 的范围!", s.row,
-                       v.nozzleP, HighestNozzlePressure(press_));
-        return false;
-    }
+    v.q = InterpolateAt(dischargeP_, dischargeQ_, v.qAt, v.nozzleP);
     v.flow = v.q * v.pipe.area * 0.01;
     v.front = v.nozzleP;
     return true;
 }
 
-void Network::ComputePipe(Node& s) {
-    Values& v = s.v;
-    ++v.passes;
+double Network::SizePipe(Values& v) const {
     if (v.pipe.dn != 0) {
-        if (!v.sizeFixed) {
-            v.dn = v.pipe.dn;
-            catalogue_.CalcDiameterOf(v.dn, v.d);
-            v.den = UnitDropDenominator(v.d);
-            v.sizeFixed = true;
+        v.dn = v.pipe.dn;
+        catalogue_.CalcDiameterOf(v.dn, v.d);
+        v.den = UnitDropDenominator(v.d);
+        v.sizing = Values::kEntered;
+    } else if (!sizes_.empty()) {
+        // The first size whose unit drop is below the limit, or the largest.
+        // A larger flow never takes a smaller size, so the search starts at
+        // the size taken before unless the flow went down.
+        size_t k = v.sizing == Values::kChosen && v.flow >= v.sizedAt ? v.sizeAt : 0;
+        double unitDrop = 0;
+        for (;; ++k) {
+            unitDrop = UnitDropOver(v.flow, sizes_[k].constant);
+            if (unitDrop < kSizingDrop || k + 1 == sizes_.size()) break;
         }
-    } else {
-        for (const GasSize& size : sizes_) {
-            v.dn = size.dn;
-            v.d = size.d;
-            v.den = size.constant;
-            if (UnitDropOver(v.flow, size.constant) < kSizingDrop) break;
-        }
+        v.sizedAt = v.flow;
+        if (v.sizing == Values::kChosen && k == v.sizeAt) return unitDrop;
+        const GasSize& size = sizes_[k];
+        v.sizing = Values::kChosen;
+        v.sizeAt = k;
+        v.largest = k + 1 == sizes_.size();
+        v.dn = size.dn;
+        v.d = size.d;
+        v.den = size.constant;
+        v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
+        v.calcLength = v.pipe.length + v.fittings;
+        v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+        volumeKnown_ = false;
+        return unitDrop;
     }
-    if (v.pipe.fittingsBlank)
-        v.fittings = FittingsLength(kFittings, v.dn, v.pipe);
-    else
-        v.fittings = v.pipe.fittings;
+    // An entered size, or none to choose from (no diameter then, and no
+    // length for the fittings).
+    v.fittings = v.pipe.fittingsBlank ? FittingsLength(kFittings, v.dn, v.pipe) : v.pipe.fittings;
     v.calcLength = v.pipe.length + v.fittings;
-    v.unitDrop = UnitDropOver(v.flow, v.den);
-    v.drop = v.unitDrop * v.calcLength;
-    v.back = v.front + v.drop + kHeadPerMetre * v.pipe.h;
     v.volume = 0.785398163 * (v.d / 1000) * (v.d / 1000) * v.pipe.length;
+    volumeKnown_ = false;
+    return UnitDropOver(v.flow, v.den);
+}
+
+[[gnu::always_inline]] inline void Network::ComputePipe(Values& v) const {
+    double unitDrop = 0;
+    if (v.sizing == Values::kEntered) {
+        unitDrop = UnitDropOver(v.flow, v.den);
+    } else if (v.sizing == Values::kChosen && v.flow >= v.sizedAt &&
+               ((unitDrop = UnitDropOver(v.flow, v.den)) < kSizingDrop || v.largest)) {
+        // The size taken before is still the first one below the limit.
+        v.sizedAt = v.flow;
+    } else {
+        unitDrop = SizePipe(v);
+    }
+    v.unitDrop = unitDrop;
+    v.drop = v.unitDrop * v.calcLength;
+    v.back = v.front + v.drop + v.head;
+}
+
+[[gnu::always_inline]] inline void Network::ComputeRun(int low, int top) {
+    // The run lies from `top` to `low` in walk order.
+    Values* v = values_.data() + low;
+    ComputePipe(*v);
+    for (Values* const end = values_.data() + top; v != end;) {
+        const Values& below = *v--;
+        v->front = below.back;
+        v->flow = below.flow;
+        ComputePipe(*v);
+    }
 }
 
 bool Network::Pass(double step, std::string& error) {
-    std::vector<Node>& nodes = net_.Nodes();
-    if (net_.Root() == kNoSegment) return true;
-    // The balancing recomputes whole sub-trees again and again; done with an
-    // explicit stack so a long network cannot overflow the call stack. Each
-    // frame walks the stages of one segment's computation.
+    if (values_.empty()) return true;
+    // The balancing recomputes whole sub-trees again and again. A segment
+    // taking branches walks the stages of its balancing in a frame of an
+    // explicit stack, so a long network cannot overflow the call stack; a
+    // run of plain pipes down to a nozzle needs no balancing and is computed
+    // in one go. The steps are counted as if every segment had a frame.
     enum Stage {
         Start,
         GotUpstream,
@@ -141,148 +239,190 @@ bool Network::Pass(double step, std::string& error) {
         RaiseBranch1For2,
         Finish,
     };
-    struct Frame {
-        int seg;
-        Stage stage = Start;
-        double d = 0, e = 0, l = 0;
-    };
-    std::vector<Frame> stack{{net_.Root()}};
+    Frame* const stack = frames_.data();
+    size_t depth = 0;
+    const Link* const links = links_.data();
+    Values* const values = values_.data();
     double ret = 0;  // the back pressure of the segment computed last
     long budget = kMaxComputations;
-    auto call = [&](int seg) {
-        stack.push_back({seg});
-    };
-    while (!stack.empty()) {
-        if (--budget < 0) {
-            error.clear();  // the caller names the system
-            return false;
+    // Computes `top` with everything feeding it, or pushes the frame of the
+    // segment below it that takes branches.
+    auto call = [&](int top) __attribute__((always_inline)) {
+        const Link& t = links[top];
+        if (t.misplaced != kNoSegment) {
+            budget -= t.misplacedAt;
+            if (budget < 0)
+                error.clear();  // the caller names the system
+            else
+                error = MisplacedAreaMessage(t.misplaced);
+            return Called::Failed;
         }
-        Frame& f = stack.back();
-        Node& s = nodes[static_cast<size_t>(f.seg)];
+        const int low = t.low;
+        if (links[low].branch1 != kNoSegment) {
+            budget -= t.plain;
+            stack[depth++] = {low, top, Start};
+            return Called::Pushed;
+        }
+        budget -= t.plain + 1;
+        if (budget < 0) {
+            error.clear();
+            return Called::Failed;
+        }
+        if (!ComputeNozzle(low, step, error)) return Called::Failed;
+        budget -= 1 + 2L * t.plain;
+        ComputeRun(low, top);
+        ret = values[top].back;
+        return Called::Computed;
+    };
+    if (call(0) == Called::Failed) return false;  // the root
+    // A frame goes on at its stage when the frame pushed above it has
+    // finished; a call computed at once leads straight to the next stage.
+    // Each stage is one step.
+    while (depth != 0) {
+        Frame& f = stack[depth - 1];
+        const Link& l = links[f.seg];
+        Called called = Called::Computed;
         switch (f.stage) {
             case Start:
-                if (s.upstream == kNoSegment) {
-                    if (!ComputeNozzle(s, step, error)) return false;
-                    f.stage = Finish;
-                } else {
-                    if (s.v.pipe.area != 0) {
-                        error = Format("第 %d 行: 不是系统起点，孔口面积不能有值，该数值应为空或零 !", s.row);
-                        return false;
-                    }
-                    f.stage = GotUpstream;
-                    call(s.upstream);
-                }
-                continue;
+                if (--budget < 0) return NotSettled(error);
+                f.stage = GotUpstream;
+                if ((called = call(l.upstream)) != Called::Computed) break;
+                [[fallthrough]];
             case GotUpstream:
+                if (--budget < 0) return NotSettled(error);
                 f.d = ret;
-                if (s.branch1 == kNoSegment) {
-                    f.stage = Finish;
-                } else {
-                    f.stage = GotBranch1;
-                    call(s.branch1);
-                }
-                continue;
+                f.stage = GotBranch1;
+                if ((called = call(l.branch1)) != Called::Computed) break;
+                [[fallthrough]];
             case GotBranch1:
+                if (--budget < 0) return NotSettled(error);
                 f.e = ret;
                 // The lower side is raised until it meets the higher one.
                 if (f.d > f.e) {
                     f.stage = RaiseBranch1;
-                    call(s.branch1);
-                } else {
-                    f.stage = RaiseUpstreamFor1;
-                    call(s.upstream);
+                    if ((called = call(l.branch1)) != Called::Computed) break;
+                    goto raiseBranch1;
                 }
-                continue;
+                f.stage = RaiseUpstreamFor1;
+                if ((called = call(l.upstream)) != Called::Computed) break;
+                goto raiseUpstreamFor1;
             case RaiseBranch1:
+            raiseBranch1:
+                if (--budget < 0) return NotSettled(error);
                 if (f.d - ret >= kBalance) {
-                    call(s.branch1);
-                } else {
-                    f.stage = HaveBranch1;
+                    if ((called = call(l.branch1)) != Called::Computed) break;
+                    goto raiseBranch1;
                 }
-                continue;
+                f.stage = HaveBranch1;
+                goto haveBranch1;
             case RaiseUpstreamFor1:
+            raiseUpstreamFor1:
+                if (--budget < 0) return NotSettled(error);
                 if (f.e - ret >= kBalance) {
-                    call(s.upstream);
-                } else {
-                    f.d = f.e;
-                    f.stage = HaveBranch1;
+                    if ((called = call(l.upstream)) != Called::Computed) break;
+                    goto raiseUpstreamFor1;
                 }
-                continue;
+                f.d = f.e;
+                f.stage = HaveBranch1;
+                [[fallthrough]];
             case HaveBranch1:
-                if (s.branch2 == kNoSegment) {
+            haveBranch1:
+                if (--budget < 0) return NotSettled(error);
+                if (l.branch2 == kNoSegment) {
                     f.stage = Finish;
-                } else {
-                    f.stage = GotBranch2;
-                    call(s.branch2);
+                    goto finish;
                 }
-                continue;
+                f.stage = GotBranch2;
+                if ((called = call(l.branch2)) != Called::Computed) break;
+                [[fallthrough]];
             case GotBranch2:
+                if (--budget < 0) return NotSettled(error);
                 f.l = ret;
                 if (f.d > f.l) {
                     f.stage = RaiseBranch2;
-                    call(s.branch2);
-                } else {
-                    f.stage = RaiseUpstreamFor2;
-                    call(s.upstream);
+                    if ((called = call(l.branch2)) != Called::Computed) break;
+                    goto raiseBranch2;
                 }
-                continue;
+                f.stage = RaiseUpstreamFor2;
+                if ((called = call(l.upstream)) != Called::Computed) break;
+                goto raiseUpstreamFor2;
             case RaiseBranch2:
+            raiseBranch2:
+                if (--budget < 0) return NotSettled(error);
                 if (f.d - ret >= kBalance) {
-                    call(s.branch2);
-                } else {
-                    f.stage = Finish;
+                    if ((called = call(l.branch2)) != Called::Computed) break;
+                    goto raiseBranch2;
                 }
-                continue;
+                f.stage = Finish;
+                goto finish;
             case RaiseUpstreamFor2:
+            raiseUpstreamFor2:
+                if (--budget < 0) return NotSettled(error);
                 if (f.l - ret >= kBalance) {
-                    call(s.upstream);
-                } else {
-                    f.stage = RaiseBranch1For2;
-                    call(s.branch1);
+                    if ((called = call(l.upstream)) != Called::Computed) break;
+                    goto raiseUpstreamFor2;
                 }
-                continue;
+                f.stage = RaiseBranch1For2;
+                if ((called = call(l.branch1)) != Called::Computed) break;
+                [[fallthrough]];
             case RaiseBranch1For2:
+            raiseBranch1For2:
+                if (--budget < 0) return NotSettled(error);
                 if (f.l - ret >= kBalance) {
-                    call(s.branch1);
-                } else {
-                    f.d = f.l;
-                    f.stage = Finish;
+                    if ((called = call(l.branch1)) != Called::Computed) break;
+                    goto raiseBranch1For2;
                 }
-                continue;
+                f.d = f.l;
+                f.stage = Finish;
+                [[fallthrough]];
             case Finish:
-                if (s.upstream != kNoSegment) {
-                    s.v.front = f.d;
-                    s.v.flow = nodes[static_cast<size_t>(s.upstream)].v.flow;
-                    for (int b : {s.branch1, s.branch2})
-                        if (b != kNoSegment) s.v.flow += nodes[static_cast<size_t>(b)].v.flow;
-                }
-                ComputePipe(s);
-                ret = s.v.back;
-                stack.pop_back();
-                continue;
+            finish: {
+                if (--budget < 0) return NotSettled(error);
+                Values& v = values[f.seg];
+                v.front = f.d;
+                v.flow = values[l.upstream].flow;
+                v.flow += values[l.branch1].flow;
+                if (l.branch2 != kNoSegment) v.flow += values[l.branch2].flow;
+                ComputeRun(f.seg, f.top);
+                budget -= 2L * links[f.top].plain;
+                ret = values[f.top].back;
+                --depth;
+                break;
+            }
         }
+        if (called == Called::Failed) return false;
     }
+    if (budget < 0) return NotSettled(error);
     return true;
 }
 
 double Network::EndPressure() const {
-    return net_.Root() == kNoSegment ? 0 : net_.Nodes()[static_cast<size_t>(net_.Root())].v.back;
+    return values_.empty() ? 0 : values_[0].back;
 }
 
 double Network::PipeVolume() const {
-    double total = 0;
-    for (const Node& s : net_.Nodes()) total += s.v.volume;
-    return total;
+    // Summed again only after a size has changed, in segment order.
+    if (!volumeKnown_) {
+        volume_ = 0;
+        for (size_t i : at_) volume_ += values_[i].volume;
+        volumeKnown_ = true;
+    }
+    return volume_;
 }
 
 void Network::KeepChosenSizes() {
-    for (Node& s : net_.Nodes())
-        if (s.v.pipe.dn == 0) s.v.pipe.dn = s.v.dn;
+    for (Values& v : values_) {
+        if (v.pipe.dn != 0) continue;
+        // Its diameter is taken again as an entered size's is.
+        v.pipe.dn = v.dn;
+        v.sizing = Values::kUnsized;
+    }
 }
 
 RowList Network::ResultRows() const {
-    return net_.ResultRows(net_.ListChains(), [](const Node& node, SegmentRow& r) {
-        const Values& v = node.v;
+    const Node* first = net_.Nodes().data();
+    return net_.ResultRows(net_.ListChains(), [&](const Node& node, SegmentRow& r) {
+        const Values& v = Segment(static_cast<size_t>(&node - first));
         r.cells.Set(3, Format("%0.2f", v.flow));
         if (v.pipe.area != 0) {
             r.cells.Set(4, Format("%0.2f", v.q));
