@@ -3,8 +3,8 @@
 // over every size of a material.
 #include <benchmark/benchmark.h>
 
-#include "fixtures/fixture_units.h"
-#include "fixtures/simple_flow.h"
+#include "tools/fixture_units.h"
+#include "tools/simple_flow.h"
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 

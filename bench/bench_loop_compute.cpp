@@ -3,6 +3,7 @@
 // pressure, and grids from 500 to 8,000 pipes to show how the time grows.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "loop_networks.h"
@@ -15,7 +16,7 @@ using vexal::test::LoopCase;
 const vexal::CPipeCatalogue& Steel() {
     static vexal::CPipeCatalogue cat = [] {
         vexal::CPipeCatalogue c;
-        c.SelectMaterial("普通镀锌钢管");
+        if (!c.SelectMaterial("普通镀锌钢管")) std::abort();
         return c;
     }();
     return cat;

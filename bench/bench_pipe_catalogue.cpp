@@ -26,7 +26,7 @@ BENCHMARK(BM_SelectMaterialSame);
 // Flows from small branches to mains, so every pass is exercised.
 void BM_SizeForFlow(benchmark::State& state) {
     vexal::CPipeCatalogue cat;
-    cat.SelectMaterial("给水塑料管(UPVC)0.6MPa");
+    if (!cat.SelectMaterial("给水塑料管(UPVC)0.6MPa")) state.SkipWithError("no such material");
     double q = 0.05;
     for (auto _ : state) {
         int dn = 0;

@@ -19,7 +19,7 @@ int WidestMaterial(std::span<const std::string_view> names) {
     vexal::CPipeCatalogue cat;
     int best = 0, most = -1;
     for (size_t m = 0; m < names.size(); ++m) {
-        cat.SelectMaterial(names[m]);
+        if (!cat.SelectMaterial(names[m])) continue;
         if (cat.SizeCount() > most) {
             most = cat.SizeCount();
             best = static_cast<int>(m);

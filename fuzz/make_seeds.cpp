@@ -22,9 +22,7 @@
 #include "codes/code_list.h"
 #include "codes/help_container.h"
 #include "codes/help_file.h"
-#include "tools/drain_pipe_tool.h"
-#include "tools/orifice_tool.h"
-#include "tools/supply_pipe_tool.h"
+#include "tools/calculator_tools.h"
 #include "json_project.h"
 #include "project/family_table.h"
 #include "project/project.h"
@@ -160,12 +158,14 @@ void WriteOutsideSeeds(const fs::path& gb, const fs::path& help, const fs::path&
     }
 
     // Each tool's defaults, given back as arguments.
-    const tools::ToolDefinition* kinds[] = {&tools::SupplyTool(), &tools::DrainTool(), &tools::OrificeTool()};
-    for (size_t t = 0; t < 3; ++t) {
+    // The first byte picks the calculator, by its place in the list.
+    const auto calculators = tools::Calculators();
+    for (size_t t = 0; t < calculators.size(); ++t) {
+        const tools::ToolDefinition& tool = calculators[t].tool();
         std::string args(1, static_cast<char>(t));
-        for (const tools::ToolKey& k : kinds[t]->keys()) args += k.key + "=" + k.def + "\n";
-        WriteFile(out / "tool" / Format("%s-defaults.txt", kinds[t]->name), args);
-        WriteFile(out / "tool" / Format("%s-none.txt", kinds[t]->name), std::string(1, static_cast<char>(t)));
+        for (const tools::ToolKey& k : tool.keys()) args += k.key + "=" + k.def + "\n";
+        WriteFile(out / "tool" / Format("%s-defaults.txt", tool.name), args);
+        WriteFile(out / "tool" / Format("%s-none.txt", tool.name), std::string(1, static_cast<char>(t)));
     }
 }
 
@@ -185,8 +185,8 @@ void WriteDictionary(const fs::path& path) {
         "[Criterion]", "Type=", "Name=", "Folder=", "FileName=", "URL=", "HtmlMode=", "418", "407",
         "[Chapter]", "[Section]", ";URL=", "..", "../", "..\\", "/", "\\", "::/", kHelpStorePrefix,
         "file://", "#", "GB/", "charset=gb2312", kMakerDomain};
-    for (const tools::ToolDefinition* t : {&tools::SupplyTool(), &tools::DrainTool(), &tools::OrificeTool()})
-        for (const tools::ToolKey& k : t->keys()) words.insert(k.key + "=");
+    for (const tools::Calculator& c : tools::Calculators())
+        for (const tools::ToolKey& k : c.tool().keys()) words.insert(k.key + "=");
     for (int code : fuzz::RecordCodes()) {
         words.insert(Format("%d", code));
         words.insert(Le32(static_cast<uint32_t>(code)));

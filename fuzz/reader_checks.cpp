@@ -12,11 +12,8 @@
 #include "codes/help_container.h"
 #include "codes/help_file.h"
 #include "files/whole_file.h"
-#include "refdata/pipe_catalogue.h"
 #include "text/text.h"
-#include "tools/drain_pipe_tool.h"
-#include "tools/orifice_tool.h"
-#include "tools/supply_pipe_tool.h"
+#include "tools/calculator_tools.h"
 
 namespace vexal::fuzz {
 namespace {
@@ -193,9 +190,9 @@ std::string CheckHelpAddress(std::string_view bytes) {
 
 std::string CheckToolArguments(std::string_view bytes) {
     if (bytes.empty()) return {};
-    static const tools::ToolDefinition* const kTools[] = {&tools::SupplyTool(), &tools::DrainTool(),
-                                                          &tools::OrificeTool()};
-    const tools::ToolDefinition& tool = *kTools[static_cast<unsigned char>(bytes[0]) % 3];
+    const auto calculators = tools::Calculators();
+    const tools::Calculator& calculator = calculators[static_cast<unsigned char>(bytes[0]) % calculators.size()];
+    const tools::ToolDefinition& tool = calculator.tool();
     bytes.remove_prefix(1);
     std::vector<std::string> args;
     while (!bytes.empty() && args.size() < kMostToolArguments) {
@@ -209,19 +206,23 @@ std::string CheckToolArguments(std::string_view bytes) {
         if (error.empty()) return "arguments refused without a message";
         return {};
     }
-    static CPipeCatalogue catalogue;
-    const tools::ToolTable table = tool.build(profile, catalogue);
+    const tools::ToolResult result = tools::RunCalculator(calculator, profile, tools::GivenSettings(args, profile));
+    if (!result.error.empty()) return {};
+    // A number shown is finite.
+    auto finite = [](const std::string& shown) {
+        const char* text = shown.c_str();
+        while (*text == ' ' || *text == '[') ++text;  // greyed cells may be bracketed
+        char* end = nullptr;
+        const double v = std::strtod(text, &end);
+        return end == text || std::isfinite(v);
+    };
+    for (const auto& [caption, value] : result.values)
+        if (!finite(value)) return "accepted settings give " + caption + " = \"" + value + "\"";
+    const tools::ToolTable& table = result.table;
     for (const auto& row : table.rows) {
         if (row.size() != table.captions.size()) return "a table row with another number of cells";
-        for (const tools::ToolCell& cell : row) {
-            // Greyed cells may be bracketed; a number shown is finite.
-            const char* text = cell.text.c_str();
-            while (*text == ' ' || *text == '[') ++text;
-            char* end = nullptr;
-            const double v = std::strtod(text, &end);
-            if (end != text && !std::isfinite(v))
-                return "an accepted setting gives the cell \"" + cell.text + "\"";
-        }
+        for (const tools::ToolCell& cell : row)
+            if (!finite(cell.text)) return "an accepted setting gives the cell \"" + cell.text + "\"";
     }
     return {};
 }

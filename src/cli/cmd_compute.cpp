@@ -1,5 +1,6 @@
 // vexal-cli compute: the compute command over every raw system, or the named
 // ones; --print-results then puts every result on the print list.
+#include <cstdlib>
 #include <iostream>
 #include <set>
 
@@ -12,6 +13,7 @@ int Compute(const std::vector<std::string>& args) {
     std::string in, out;
     bool replace = false;
     bool printResults = false;
+    int jobs = 0;  // one thread per core
     std::set<std::string> names;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -21,6 +23,15 @@ int Compute(const std::vector<std::string>& args) {
             replace = true;
         } else if (a == "--print-results") {
             printResults = true;
+        } else if (a == "--jobs" && i + 1 < args.size()) {
+            const std::string& n = args[++i];
+            char* end = nullptr;
+            const long value = std::strtol(n.c_str(), &end, 10);
+            if (n.empty() || *end != '\0' || value < 1 || value > 256) {
+                std::cerr << "compute: --jobs takes a whole number from 1 to 256, not \"" << n << "\"\n";
+                return kExitUnusable;
+            }
+            jobs = static_cast<int>(value);
         } else if (a == "--system" && i + 1 < args.size()) {
             names.insert(args[++i]);
         } else if (in.empty() && !a.empty() && a[0] != '-') {
@@ -32,7 +43,7 @@ int Compute(const std::vector<std::string>& args) {
     }
     if (in.empty()) {
         std::cerr << "usage: vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] "
-                     "[--system NAME]...\n";
+                     "[--system NAME]... [--jobs N]\n";
         return kExitUnusable;
     }
     Project project;
@@ -53,20 +64,18 @@ int Compute(const std::vector<std::string>& args) {
             return kExitUnusable;
         }
     }
+    // The systems compute side by side; their messages come in project order.
     bool allOk = true;
-    for (int id : ids) {
-        project.SetCurrent(id);
-        std::string name = project.Find(id)->Name();
-        const bool ok = project.Compute(replace, error);
+    for (const Project::ComputeOutcome& o : project.ComputeSystems(ids, replace, jobs)) {
+        const std::string name = project.Find(o.source)->Name();
         // Sizing warnings do not stop a computation; they go with the messages,
         // also when a later step fails.
-        const std::string warning = project.Find(id)->data->ComputeWarning();
-        if (ok) {
+        if (o.result != 0) {
             std::cout << name << ": OK\n";
-            if (!warning.empty()) std::cerr << name << ": 警告: " << warning << "\n";
+            if (!o.warning.empty()) std::cerr << name << ": 警告: " << o.warning << "\n";
         } else {
-            if (!warning.empty()) std::cerr << name << ": 警告: " << warning << "\n";
-            std::cout << name << ": " << error << "\n";
+            if (!o.warning.empty()) std::cerr << name << ": 警告: " << o.warning << "\n";
+            std::cout << name << ": " << o.error << "\n";
             allOk = false;
         }
     }

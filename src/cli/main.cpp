@@ -20,24 +20,6 @@ namespace {
 using vexal::cli::kExitOk;
 using vexal::cli::kExitUnusable;
 
-void Usage(std::ostream& out) {
-    out << "usage:\n"
-                 "  vexal-cli info FILE.vxl\n"
-                 "  vexal-cli dump FILE.vxl\n"
-                 "  vexal-cli make IN.json OUT.vxl\n"
-                 "  vexal-cli compute FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]...\n"
-                 "  vexal-cli show FILE.vxl --system NAME\n"
-                 "  vexal-cli report FILE.vxl -o OUT.pdf\n"
-                 "  vexal-cli pack-help HELP.chm OUT\n"
-                 "  vexal-cli word FILE.vxl -o OUT.docx [--system NAME]... [--results | --print-list]\n"
-                 "  vexal-cli xlsx FILE.vxl -o OUT.xlsx [--system NAME]... [--results | --print-list]\n"
-                 "  vexal-cli draw FILE.vxl --system NAME -o OUT.svg|OUT.png|OUT.pdf\n"
-                 "  vexal-cli profile FILE.vxl --system NAME [--path FROM] -o OUT.svg|OUT.png|OUT.pdf|OUT.dxf\n"
-                 "  vexal-cli dxf FILE.vxl --system NAME -o OUT.dxf [--profile [--path FROM]]\n"
-                 "  vexal-cli check FILE.vxl [--system NAME]...\n";
-    vexal::cli::ToolUsage(out);
-}
-
 bool Load(const std::string& path, std::vector<std::unique_ptr<vexal::CManageData>>& systems) {
     return vexal::cli::LoadSystems(path, systems);
 }
@@ -48,6 +30,9 @@ std::vector<const vexal::CManageData*> View(
     for (const auto& s : systems) v.push_back(s.get());
     return v;
 }
+
+void Usage(std::ostream& out);
+int Misused();
 
 int Info(const std::string& path) {
     std::vector<std::unique_ptr<vexal::CManageData>> systems;
@@ -86,6 +71,59 @@ int Make(const std::string& in, const std::string& out) {
     return kExitOk;
 }
 
+int Info(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Misused();
+    return Info(args[0]);
+}
+
+int Dump(const std::vector<std::string>& args) {
+    if (args.size() != 1) return Misused();
+    return Dump(args[0]);
+}
+
+int Make(const std::vector<std::string>& args) {
+    if (args.size() != 2) return Misused();
+    return Make(args[0], args[1]);
+}
+
+// Every command: its name, its usage line and what runs it with the
+// arguments after the name. The usage text is printed from this table.
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+const Command kCommands[] = {
+    {"info", "FILE.vxl", Info},
+    {"dump", "FILE.vxl", Dump},
+    {"make", "IN.json OUT.vxl", Make},
+    {"compute", "FILE.vxl [-o OUT.vxl] [--replace] [--print-results] [--system NAME]... [--jobs N]",
+     vexal::cli::Compute},
+    {"show", "FILE.vxl --system NAME", vexal::cli::Show},
+    {"report", "FILE.vxl -o OUT.pdf", vexal::cli::Report},
+    {"pack-help", "HELP.chm OUT", vexal::cli::PackHelp},
+    {"word", "FILE.vxl -o OUT.docx [--system NAME]... [--results | --print-list]", vexal::cli::Word},
+    {"xlsx", "FILE.vxl -o OUT.xlsx [--system NAME]... [--results | --print-list]", vexal::cli::Xlsx},
+    {"draw", "FILE.vxl --system NAME -o OUT.svg|OUT.png|OUT.pdf", vexal::cli::Draw},
+    {"profile", "FILE.vxl --system NAME [--path FROM] -o OUT.svg|OUT.png|OUT.pdf|OUT.dxf", vexal::cli::Profile},
+    {"dxf", "FILE.vxl --system NAME -o OUT.dxf [--profile [--path FROM]]", vexal::cli::Dxf},
+    {"check", "FILE.vxl [--system NAME]...", vexal::cli::Check},
+    {"tool", nullptr, vexal::cli::Tool},  // its lines come from the tools themselves
+};
+
+void Usage(std::ostream& out) {
+    out << "usage:\n";
+    for (const Command& c : kCommands)
+        if (c.usage) out << "  vexal-cli " << c.name << ' ' << c.usage << '\n';
+    vexal::cli::ToolUsage(out);
+}
+
+int Misused() {
+    Usage(std::cerr);
+    return kExitUnusable;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,31 +132,8 @@ int main(int argc, char** argv) {
         Usage(std::cout);
         return kExitOk;
     }
-    if (args.size() == 2 && args[0] == "info") return Info(args[1]);
-    if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
-    if (args.size() == 3 && args[0] == "make") return Make(args[1], args[2]);
-    if (!args.empty() && args[0] == "compute")
-        return vexal::cli::Compute(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "show")
-        return vexal::cli::Show(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "report")
-        return vexal::cli::Report(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "tool")
-        return vexal::cli::Tool(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "pack-help")
-        return vexal::cli::PackHelp(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "word")
-        return vexal::cli::Word(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "xlsx")
-        return vexal::cli::Xlsx(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "draw")
-        return vexal::cli::Draw(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "profile")
-        return vexal::cli::Profile(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "dxf")
-        return vexal::cli::Dxf(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!args.empty() && args[0] == "check")
-        return vexal::cli::Check(std::vector<std::string>(args.begin() + 1, args.end()));
-    Usage(std::cerr);
-    return kExitUnusable;
+    if (!args.empty())
+        for (const Command& c : kCommands)
+            if (args[0] == c.name) return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    return Misused();
 }

@@ -211,7 +211,9 @@ TEST(PipeCatalogue, EdgeCases) {
     for (const EdgeCase& t : cases) {
         SCOPED_TRACE(t.what);
         CPipeCatalogue cat;
-        for (const std::string& name : t.before) cat.SelectMaterial(name);
+        // Some cases select an unknown name first on purpose; what that
+        // leaves is what the case checks.
+        for (const std::string& name : t.before) static_cast<void>(cat.SelectMaterial(name));
 
         bool ok = true;
         int dn = kKeepDn;
@@ -461,10 +463,30 @@ TEST(PipeCatalogue, HeadLossFormulas) {
     EXPECT_EQ(cat.HeadLossClassic(2, 1, 0), 0);
 }
 
-TEST(PipeCatalogue, SharedCatalogueIsOneInstance) {
-    CPipeCatalogue& a = SharedCatalogue();
-    CPipeCatalogue& b = SharedCatalogue();
-    EXPECT_EQ(&a, &b);
+// Each calculation holds its own catalogue: a selection is seen by that
+// catalogue and its copies only, and an unknown name selects nothing in a
+// fresh one (no earlier selection elsewhere can stand in for it).
+TEST(PipeCatalogue, SelectionBelongsToItsCatalogue) {
+    CPipeCatalogue a, b;
     ASSERT_TRUE(a.SelectMaterial("铜管"));
-    EXPECT_EQ(b.CurrentCode(), 9);
+    ASSERT_TRUE(b.SelectMaterial("普通镀锌钢管"));
+    EXPECT_EQ(a.CurrentCode(), 9);
+    EXPECT_EQ(b.CurrentCode(), 1);
+    EXPECT_EQ(a.MaterialName(), "铜管");
+    double da = 0, db = 0;
+    ASSERT_TRUE(a.CalcDiameterOf(50, da));
+    ASSERT_TRUE(b.CalcDiameterOf(50, db));
+    EXPECT_NE(da, db);
+    const CPipeCatalogue copy = a;
+    ASSERT_TRUE(a.SelectMaterial("普通镀锌钢管"));
+    EXPECT_EQ(copy.CurrentCode(), 9);
+    CPipeCatalogue fresh;
+    EXPECT_FALSE(fresh.SelectMaterial("无此材料"));
+    double d = -1;
+    EXPECT_FALSE(fresh.CalcDiameterOf(50, d));
+    EXPECT_EQ(d, -1);
+}
+
+TEST(PipeCatalogue, NoSuchSizeMessage) {
+    EXPECT_EQ(NoSuchSizeMessage("铜管", 7, 33), "铜管:第 7 行中管径(DN) = 33 无此规格!");
 }

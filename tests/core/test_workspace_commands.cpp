@@ -123,9 +123,11 @@ TEST(WorkspaceCommands, ContextPopups) {
     EXPECT_EQ(std::vector<int>(hot.begin(), hot.end()),
               (std::vector<int>{32918, 32782, 32888, 0, 32791, 32799}));
     auto all = ContextPopupCommands(0);
-    EXPECT_EQ(all.size(), 17u);
+    EXPECT_EQ(all.size(), 18u);
     EXPECT_EQ(all[0], 32917);
-    EXPECT_EQ(all[16], 32785);
+    EXPECT_EQ(all[14], 0);
+    EXPECT_EQ(all[15], cmd::ComputeAllRaw);
+    EXPECT_EQ(all[17], 32785);
 }
 
 TEST(GridLayout, DataColumnWidths) {

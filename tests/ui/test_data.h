@@ -84,13 +84,11 @@ public:
     }
 };
 
-// A sewage object that has no form description (keys shown as plain edits)
-// and whose compute is not available.
-class PlainSewage : public vexal::CPSManageData {
+// A sewage object whose compute always fails with its own message.
+class FailingSewage : public FormSewage {
 public:
-    const vexal::FormDescription* Form() const override { return nullptr; }
     bool Compute(std::string& error) override {
-        error = "本版本尚未提供此类系统的计算!";
+        error = "无法计算此系统!";
         return false;
     }
 };

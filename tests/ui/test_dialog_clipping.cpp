@@ -19,10 +19,10 @@
 #include <functional>
 #include <memory>
 
-#include "fixtures/fixture_unit_dlg.h"
-#include "fixtures/hot_water_kh_dlg.h"
-#include "fixtures/simple_flow_dlg.h"
-#include "fixtures/fixture_units.h"
+#include "tools/fixture_unit_dlg.h"
+#include "tools/hot_water_kh_dlg.h"
+#include "tools/simple_flow_dlg.h"
+#include "tools/fixture_units.h"
 #include "tools/drain_pipe_calc_dlg.h"
 #include "tools/orifice_calc_dlg.h"
 #include "tools/supply_pipe_calc_dlg.h"

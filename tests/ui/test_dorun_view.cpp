@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -424,6 +425,37 @@ private slots:
         v.Tree().setCurrentItem(v.ItemOf(p.Nodes()[3]->id));
         QVERIFY(p.Nodes()[3]->data->m_inputRows.empty());
         QCOMPARE(p.Nodes()[0]->data->m_inputRows.size(), size_t{1});
+    }
+
+    void ComputeAllComputesEveryRawSystemAndListsTheFailures() {
+        RecordingPrompts prompts;
+        CMainFrame f;
+        f.show();
+        auto& p = f.Project();
+        CDorunView& v = f.TreePane();
+        std::vector<int> ids;
+        for (int k = 0; k < 3; ++k) {
+            v.OnAddSystem(141);
+            ids.push_back(p.CurrentId());
+        }
+        Swap<ComputingGS3>(p, ids[0]);
+        Swap<ComputingGS3>(p, ids[1]).fail = true;
+        Swap<ComputingGS3>(p, ids[2]);
+        emit v.ProjectChanged();
+        QVERIFY(f.Action(cmd::ComputeAllRaw)->isEnabled());
+        QCOMPARE(f.Action(cmd::ComputeAllRaw)->text(), QStringLiteral("计算全部原始数据"));
+        f.Action(cmd::ComputeAllRaw)->trigger();
+        // Two results, in the order of their systems; one box names the failure.
+        QCOMPARE(Children(v.CategoryItem(TreeItemKind::CategoryResults)),
+                 QStringList({"给水-" + QString::fromStdString(p.Find(ids[0])->Name()),
+                              "给水-" + QString::fromStdString(p.Find(ids[2])->Name())}));
+        QCOMPARE(prompts.messages.size(), size_t{1});
+        QCOMPARE(prompts.messages[0].caption, QStringLiteral("错误"));
+        QCOMPARE(prompts.messages[0].text,
+                 QString::fromStdString(p.Find(ids[1])->Name()) + QStringLiteral(": 第 1 行: 前编号不能为空!"));
+        QCOMPARE(f.statusBar()->currentMessage(), QStringLiteral("已计算 2 个系统, 1 个未能计算"));
+        // The last system's result is shown, as after computing it alone.
+        QCOMPARE(v.Tree().currentItem()->text(0), "给水-" + QString::fromStdString(p.Find(ids[2])->Name()));
     }
 };
 

@@ -420,42 +420,20 @@ private slots:
         QCOMPARE(d.m_strQMax, std::string("7.0(l/s)"));
     }
 
-    void FormWithoutDescriptionListsTheKeys() {
+    void ComputeFailureShowsTheFamilysMessage() {
         RecordingPrompts prompts;
         CMainFrame f;
         auto& p = f.Project();
         f.TreePane().OnAddSystem(201);
         const int id = p.CurrentId();
-        PlainSewage& d = Swap<PlainSewage>(p, id);
+        Swap<FailingSewage>(p, id);
         f.Panes().Show(id);
-        CFamilyFormView* form = f.TopPane().ExistingForm(201);
-        QVERIFY(!form->HasDescription());
-        QVERIFY(form->findChild<QLabel*>(QStringLiteral("pendingNote")));
-        for (size_t k = 0; k < d.Keys().size(); ++k) {
-            const auto& key = d.Keys()[k];
-            auto* edit = qobject_cast<QLineEdit*>(form->FieldWidget(std::string(key.key)));
-            if (!key.written) {
-                QVERIFY(!edit);
-                continue;
-            }
-            QVERIFY(edit);
-            QCOMPARE(edit->text().toStdString(), d.GetKeyText(k));
-            QCOMPARE(form->LabelText(std::string(key.key)), QString::fromLatin1(key.key.data(), key.key.size()) + ":");
-        }
-        auto* qmax = qobject_cast<QLineEdit*>(form->FieldWidget("QMax"));
-        auto* material = qobject_cast<QLineEdit*>(form->FieldWidget("strMaterial"));
-        qmax->setText(QStringLiteral("4.5(l/s)"));
-        material->setText(QStringLiteral("排水铸铁管"));
-        QVERIFY(f.Panes().TakeFromForm(d));
-        QCOMPARE(d.m_strQMax, std::string("4.5(l/s)"));
-        QCOMPARE(d.m_strMaterial, std::string("排水铸铁管"));
-        QCOMPARE(d.m_nMaterial, 0);  // derived values follow
 
-        // Computing is not there yet: the family's message in a box "错误".
+        // The family's message in a box "错误", and no result is added.
         f.TreePane().OnCompute();
         QCOMPARE(prompts.messages.size(), size_t{1});
         QCOMPARE(prompts.messages[0].caption, QStringLiteral("错误"));
-        QCOMPARE(prompts.messages[0].text, QStringLiteral("本版本尚未提供此类系统的计算!"));
+        QCOMPARE(prompts.messages[0].text, QStringLiteral("无法计算此系统!"));
         QCOMPARE(p.Nodes().size(), size_t{1});
     }
 };

@@ -14,11 +14,11 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "fixtures/fixture_icons.h"
-#include "fixtures/fixture_unit_dlg.h"
-#include "fixtures/hot_water_kh_dlg.h"
-#include "fixtures/simple_flow_dlg.h"
-#include "fixtures/tool_settings.h"
+#include "tools/fixture_icons.h"
+#include "tools/fixture_unit_dlg.h"
+#include "tools/hot_water_kh_dlg.h"
+#include "tools/simple_flow_dlg.h"
+#include "tools/tool_settings.h"
 #include "tools/tool_grid.h"
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
@@ -255,7 +255,7 @@ private slots:
         Choose(dlg.PresetCombo(), 1);  // 住宅
         QCOMPARE(dlg.Edit(QStringLiteral("流量"))->text(), QStringLiteral("0.52(L/s)"));
         vexal::CPipeCatalogue catalogue;
-        catalogue.SelectMaterial(vexal::materials::Supply()[0]);
+        EXPECT_TRUE(catalogue.SelectMaterial(vexal::materials::Supply()[0]));
         QCOMPARE(dlg.ResultGrid()->Model().rowCount(), catalogue.SizeCount());
         // Galvanised steel under the first highlight: DN 15 carries 0.52 L/s at
         // 0.52 / (14.75² × π / 4) × 1000 = 3.04 m/s, greyed; DN 50 is white.

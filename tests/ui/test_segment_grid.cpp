@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "fixtures/fixture_unit_dlg.h"
+#include "tools/fixture_unit_dlg.h"
 #include "test_data.h"
 #include "ui_test_support.h"
 #include "workspace/command_ids.h"

@@ -28,7 +28,7 @@ bool ReadGasPipe(const SegmentRow& row, const std::string& material, const CPipe
     } else if (p.area < 0) {
         error = Format("第 %d 行: 孔口面积不得小于0!", r);
     } else if (p.dn != 0 && !catalogue.HasSize(p.dn)) {
-        error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), r, p.dn);
+        error = NoSuchSizeMessage(material, r, p.dn);
     } else if (p.length < std::fabs(p.h)) {
         error = Format("第 %d 行: 管长= %0.2f 不能小等于 高度差= %0.2f !", r, p.length, p.h);
     } else if (p.elbows < 0 || p.teeThrough < 0 || p.teeSide < 0) {

@@ -45,7 +45,7 @@ bool ComputeOlderHotWater(const OlderHotSystem& s, const OlderHotFlow& flow, std
                                   {s.startP, rs3::EndPressures().size()}},
                                  error))
         return false;
-    CPipeCatalogue* catalogue = SelectSupplyMaterial(s.data.m_strMaterial, materials::OlderHotWater(), error);
+    std::optional<CPipeCatalogue> catalogue = SelectSupplyMaterial(s.data.m_strMaterial, materials::OlderHotWater(), error);
     if (!catalogue || !StoredFieldsPass(s.data, error)) return false;
     const HotWaterForm hot{s.calType == 1, CheckedNumber(s.maxTemp), CheckedNumber(s.minTemp),
                            CheckedNumber(s.keepRatio), CheckedNumber(s.envTemp)};

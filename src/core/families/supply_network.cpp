@@ -15,10 +15,11 @@ bool SupplyParametersInRange(std::initializer_list<std::pair<int, size_t>> lists
     return true;
 }
 
-CPipeCatalogue* SelectSupplyMaterial(std::string& material, std::span<const std::string_view> list,
-                                     std::string& error) {
-    CPipeCatalogue& catalogue = SharedCatalogue();
-    return materials::SelectListMaterial(catalogue, list, material, error) ? &catalogue : nullptr;
+std::optional<CPipeCatalogue> SelectSupplyMaterial(std::string& material, std::span<const std::string_view> list,
+                                                   std::string& error) {
+    CPipeCatalogue catalogue;
+    if (!materials::SelectListMaterial(catalogue, list, material, error)) return std::nullopt;
+    return catalogue;
 }
 
 void ReadSupplyColumns(RowNumbers& cells, SupplyValues& v) {
@@ -43,7 +44,7 @@ bool CheckSupplyColumns(const SupplyForm& form, int row, const SupplyValues& v, 
         return false;
     }
     if (v.dn != 0 && !form.catalogue.HasSize(v.dn)) {
-        error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", form.material.c_str(), row, v.dn);
+        error = NoSuchSizeMessage(form.material, row, v.dn);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 // (see SupplyKind below): its own columns and checks, how loads accumulate,
 // the design flow and, where its code says so, the unit head loss.
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,11 +46,11 @@ struct SupplyForm {
 // Checks the material and the form's list indexes of a supply system before
 // a calculation. `lists` pairs each index with the size of its list.
 bool SupplyParametersInRange(std::initializer_list<std::pair<int, size_t>> lists, std::string& error);
-// Selects the system's material in the shared catalogue, after a name the
-// family's list does not hold has become the list's first item; nullptr with
-// the message when the name is none the catalogue knows.
-CPipeCatalogue* SelectSupplyMaterial(std::string& material, std::span<const std::string_view> list,
-                                     std::string& error);
+// A catalogue with the system's material selected, after a name the
+// family's list does not hold has become the list's first item; none, with
+// the message, when the name is none the catalogue knows.
+std::optional<CPipeCatalogue> SelectSupplyMaterial(std::string& material, std::span<const std::string_view> list,
+                                                   std::string& error);
 
 // Columns 3 to 6 into v; refusals stay in `cells`.
 void ReadSupplyColumns(RowNumbers& cells, SupplyValues& v);

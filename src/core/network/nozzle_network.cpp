@@ -114,7 +114,7 @@ std::string CheckNozzlePipe(const NozzleValues& v, int row, const std::string& m
         return Format("第 %d 行: 管长= %0.2f 不能小等于 高度差= %0.2f !", row, v.length, v.h);
     if (v.dn != 0) {
         if (!catalogue.HasSize(v.dn))
-            return Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), row, v.dn);
+            return NoSuchSizeMessage(material, row, v.dn);
         if (v.dn < 25) return Format("%s:第 %d 行中管径(DN) = %d 小于 DN25 !", material.c_str(), row, v.dn);
     }
     // A negative equivalent length would shorten the pipe and lower the losses.
@@ -213,7 +213,10 @@ double NozzleKind::Compute(Node& s, double) {
         catalogue_.SizeForDiameter(need, v.dn, calc);
         if (v.dn < 25) v.dn = 25;
     }
-    catalogue_.CalcDiameterOf(v.dn, v.d);
+    if (!catalogue_.CalcDiameterOf(v.dn, v.d)) {
+        Fail(NoSuchSizeMessage(catalogue_.MaterialName(), s.row, v.dn));
+        return 0;
+    }
 
     if (v.fittingsBlank) {
         if (s.upstream == kNoSegment) {

@@ -99,7 +99,7 @@ std::string CheckSewerLengthAndGround(const RowNumbers& cells, const SewerLevels
 std::string CheckSewerSizeAndSlope(const SewerLevels& lv, int row, bool levelsOnly,
                                    const CPipeCatalogue& catalogue, const std::string& material) {
     if (lv.dn != 0 && !catalogue.HasSize(lv.dn))
-        return Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), row, lv.dn);
+        return NoSuchSizeMessage(material, row, lv.dn);
     if (levelsOnly && lv.dn == 0) return Format("管径:第 %d 行中管径在仅进行坡度计算时必须设置!", row);
     if (levelsOnly && lv.slope == 0) return Format("坡度:第 %d 行中坡度在仅进行坡度计算时必须设置!", row);
     // A rising sewer has no gravity flow, and Manning's √i no value.

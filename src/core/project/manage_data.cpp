@@ -47,11 +47,6 @@ std::string CManageData::CaptionList() const {
     return out;
 }
 
-bool CManageData::Compute(std::string& error) {
-    error = "本版本尚未提供此类系统的计算!";
-    return false;
-}
-
 void CManageData::CopyFrom(const CManageData& source) {
     if (&source == this || &source.family_ != &family_) return;
     m_strSystemName = source.m_strSystemName;

@@ -86,9 +86,8 @@ public:
     // cannot be placed and are not read.
     virtual bool DecodesPositionallyWithoutCaptions() const { return true; }
 
-    // The family's form as data; nullptr while the family has none yet, in
-    // which case a form lists the record keys as plain fields.
-    virtual const FormDescription* Form() const { return nullptr; }
+    // The family's form as data.
+    virtual const FormDescription* Form() const = 0;
 
     // Heading lines of a printed report and of a Word export; empty while the
     // family has none yet.
@@ -100,7 +99,7 @@ public:
 
     // Validates and computes a raw system. On failure `error` holds the one
     // message to show and nothing in the object that the project sees changes.
-    virtual bool Compute(std::string& error);
+    virtual bool Compute(std::string& error) = 0;
     // A non-fatal message of the last successful Compute (shown captioned
     // "警告" while the result is still produced); empty when there is none.
     virtual std::string ComputeWarning() const { return {}; }

@@ -1,5 +1,8 @@
 #include "project/project.h"
 
+#include <unordered_set>
+
+#include "project/run_parallel.h"
 #include "project/vxl_file.h"
 
 namespace vexal {
@@ -133,6 +136,47 @@ int Project::Compute(bool replace, std::string& error) {
     }
     StoreCurrent();
     if (!src->data->Compute(error)) return 0;
+    return AppendResult(*src, replace);
+}
+
+std::vector<Project::ComputeOutcome> Project::ComputeSystems(const std::vector<int>& ids, bool replace,
+                                                             int jobs) {
+    StoreCurrent();
+    std::vector<ComputeOutcome> outcomes(ids.size());
+    std::vector<SystemNode*> sources(ids.size(), nullptr);
+    for (size_t k = 0; k < ids.size(); ++k) {
+        outcomes[k].source = ids[k];
+        SystemNode* src = Find(ids[k]);
+        if (src && PlaceOf(src->Code()) == Place::RawFolder)
+            sources[k] = src;
+        else
+            outcomes[k].error = "请先选择一个原始数据系统!";
+    }
+    // A system named twice is computed side by side once, and again in
+    // turn where it is named again, as one computation after another would.
+    std::vector<char> again(ids.size(), 0);
+    std::unordered_set<int> seen;
+    for (size_t k = 0; k < ids.size(); ++k) again[k] = sources[k] && !seen.insert(ids[k]).second;
+    std::vector<char> computed(ids.size(), 0);
+    const auto compute = [&](size_t k) {
+        computed[k] = sources[k]->data->Compute(outcomes[k].error) ? 1 : 0;
+        if (computed[k]) outcomes[k].error.clear();
+        outcomes[k].warning = sources[k]->data->ComputeWarning();
+    };
+    RunParallel(ids.size(), jobs, [&](size_t k) {
+        if (sources[k] && !again[k]) compute(k);
+    });
+    for (size_t k = 0; k < ids.size(); ++k) {
+        if (!sources[k]) continue;
+        if (again[k]) compute(k);
+        currentId_ = ids[k];
+        if (computed[k]) outcomes[k].result = AppendResult(*sources[k], replace);
+    }
+    return outcomes;
+}
+
+int Project::AppendResult(SystemNode& node, bool replace) {
+    SystemNode* src = &node;
     const FamilyInfo& family = src->data->Family();
     int sourceId = src->id;
     std::string name = std::string(family.resultPrefix) + src->Name();

@@ -69,6 +69,23 @@ public:
     // holds the family's message and the project is unchanged.
     int Compute(bool replace, std::string& error);
 
+    // What computing one raw system gave: the result's id (0 on failure),
+    // the family's message on failure and its sizing warning, if any.
+    struct ComputeOutcome {
+        int source = 0;
+        int result = 0;
+        std::string error;
+        std::string warning;
+    };
+    // Computes the raw systems `ids` as Compute would one after the other,
+    // with up to `jobs` threads (ThreadCountFor: 1 computes them in turn,
+    // 0 one thread per core). The families compute side by side; the results
+    // are then appended in the order of `ids`, so the project, its file and
+    // the outcomes are the same for any number of threads. An id that is no
+    // raw system gets Compute's message. The last system named becomes
+    // current: its result, or itself when it failed.
+    std::vector<ComputeOutcome> ComputeSystems(const std::vector<int>& ids, bool replace, int jobs);
+
     // Print copies: returns the id of the new copy, or 0 when the system is
     // already a print copy (print copies are never copied again).
     int AddToPrintList(int id);
@@ -85,6 +102,8 @@ public:
     void Clear();  // a new, empty project
 
 private:
+    // Appends the result of a computed raw system; returns its id.
+    int AppendResult(SystemNode& src, bool replace);
     int Append(std::unique_ptr<CManageData> data, int sourceId = 0);
     int AddToPrintListsWhere(const std::function<bool(const SystemNode&)>& pick);
     int DeleteWhere(const std::function<bool(const SystemNode&)>& pick);

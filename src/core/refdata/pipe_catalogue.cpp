@@ -589,15 +589,29 @@ int PickByVelocity(std::span<const PipeSize> rows, std::span<const VelocityClass
     return chosen;
 }
 
+// Every material's sizes, parsed once for the whole program and never
+// changed afterwards, so catalogues on several threads can share them.
+std::span<const PipeSize> ParsedSizes(const Material& material) {
+    static const std::vector<std::vector<PipeSize>> tables = [] {
+        std::vector<std::vector<PipeSize>> all;
+        all.reserve(std::size(kMaterials));
+        for (const Material& m : kMaterials) {
+            std::vector<PipeSize>& sizes = all.emplace_back();
+            sizes.reserve(m.rows.size());
+            for (const char* text : m.rows) sizes.push_back(ParseRow(text));
+        }
+        return all;
+    }();
+    return tables[static_cast<size_t>(&material - kMaterials)];
+}
+
 bool CPipeCatalogue::SelectMaterial(std::string_view name) {
     const Material* m = MaterialNamed(name);
     if (m == nullptr) return !m_sizes.empty();
-    // Calculators select once per segment: only a change of material parses.
     if (m->code == m_code) return true;
     m_code = m->code;
-    m_sizes.clear();
-    m_sizes.reserve(m->rows.size());
-    for (const char* text : m->rows) m_sizes.push_back(ParseRow(text));
+    m_name = std::string(name);
+    m_sizes = ParsedSizes(*m);
     ++m_loads;
     return !m_sizes.empty();
 }
@@ -730,9 +744,8 @@ std::vector<std::string_view> CPipeCatalogue::AcceptedNames() {
     return names;
 }
 
-CPipeCatalogue& SharedCatalogue() {
-    static CPipeCatalogue catalogue;
-    return catalogue;
+std::string NoSuchSizeMessage(std::string_view material, int row, int dn) {
+    return Format("%s:第 %d 行中管径(DN) = %d 无此规格!", std::string(material).c_str(), row, dn);
 }
 
 }  // namespace vexal

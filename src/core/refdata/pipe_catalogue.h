@@ -2,14 +2,17 @@
 // Commercial pipe sizes by material, sizing by velocity and the head loss of
 // pressure pipes.
 //
-// There is one catalogue for the whole program and it keeps a current
-// material, so every user selects its material right before its look-ups.
+// A catalogue is a small value that each calculation holds: it names the
+// material selected for its look-ups and reads that material's sizes from
+// tables parsed once for the whole program and never changed, so
+// calculations on several threads never see each other's selection.
 // Diameters are in mm, flows in L/s, velocities in m/s.
 //
 // Look-ups that return a size write into the caller's variables and return
 // whether they did; with no size list loaded the variables keep what the
 // caller put in them.
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,13 +64,15 @@ int PickByVelocity(std::span<const PipeSize> rows, std::span<const VelocityClass
 
 class CPipeCatalogue {
 public:
-    // Loads the size table of the material named `name` (exact bytes). An
-    // unknown name changes nothing. Returns whether a size list is loaded, so
+    // Selects the size table of the material named `name` (exact bytes). An
+    // unknown name changes nothing. Returns whether a size list is selected, so
     // an unknown name after a successful selection still returns true.
-    bool SelectMaterial(std::string_view name);
+    [[nodiscard]] bool SelectMaterial(std::string_view name);
 
     // 0 until the first successful selection.
     int CurrentCode() const { return m_code; }
+    // The name the current material was selected by; empty before that.
+    const std::string& MaterialName() const { return m_name; }
 
     // DN 65 and DN 70 count as the same size.
     bool HasSize(int dn) const;
@@ -113,8 +118,8 @@ public:
     bool SizeAt(int i, int& dn, double& calc, double* inner = nullptr,
                 double* outer = nullptr) const;
 
-    // How many times a table has been parsed; reselecting the current
-    // material costs nothing.
+    // How many times this catalogue has changed its material; reselecting
+    // the current material does nothing.
     int TableLoads() const { return m_loads; }
 
     // Material code of an accepted name; 0 for any other text.
@@ -129,10 +134,11 @@ private:
 
     int m_code = 0;
     int m_loads = 0;
-    std::vector<PipeSize> m_sizes;
+    std::string m_name;
+    std::span<const PipeSize> m_sizes;
 };
 
-// The program's one catalogue.
-CPipeCatalogue& SharedCatalogue();
+// The message for a size that the material has not: "MATERIAL:第 ROW 行中管径(DN) = DN 无此规格!".
+std::string NoSuchSizeMessage(std::string_view material, int row, int dn);
 
 }  // namespace vexal

@@ -325,7 +325,7 @@ std::vector<std::string> DrainPipeSizes(CPipeCatalogue& cat, int material) {
     std::vector<std::string> sizes;
     const auto names = materials::DrainageTool();
     if (material < 0 || material >= static_cast<int>(names.size())) return sizes;
-    cat.SelectMaterial(names[static_cast<size_t>(material)]);
+    if (!cat.SelectMaterial(names[static_cast<size_t>(material)])) return sizes;
     for (int k = 0; k < cat.SizeCount(); ++k) {
         int dn;
         double calc;
@@ -440,7 +440,7 @@ ToolTable BuildDrainTable(ToolProfile& p, CPipeCatalogue& cat) {
     ToolTable t;
     if (p.Int("MaterialRadio") == 1)
         return MaterialsSideBySide(p, cat, materials::DrainageTool(), 57, 86, "\nh/D", FillPair);
-    cat.SelectMaterial(materials::DrainageTool()[static_cast<size_t>(p.Int("Material"))]);
+    if (!cat.SelectMaterial(materials::DrainageTool()[static_cast<size_t>(p.Int("Material"))])) return t;
     switch (p.Int("Display")) {
         case kByFill: BuildByFill(p, cat, t); break;
         case kByFlow: BuildByFlow(p, cat, t); break;

@@ -75,9 +75,11 @@ bool ParseFloorEntry(std::string_view entry, int& row, std::string& level) {
 }
 
 double DiameterOf(CPipeCatalogue& cat, const ToolProfile& p, std::string_view size) {
-    cat.SelectMaterial(kMaterials[static_cast<size_t>(p.Int("Material"))]);
+    // A size the material has not gives no bore, so no column is filled.
     double d = 0;
-    cat.CalcDiameterOf(ReadInt(size.substr(2)), d);
+    if (!cat.SelectMaterial(kMaterials[static_cast<size_t>(p.Int("Material"))]) ||
+        !cat.CalcDiameterOf(ReadInt(size.substr(2)), d))
+        return 0;
     return d;
 }
 

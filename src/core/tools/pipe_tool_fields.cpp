@@ -71,7 +71,7 @@ ToolTable MaterialsSideBySide(const ToolProfile& p, CPipeCatalogue& cat,
     if (ticked.empty()) return t;
     std::set<int> dns;
     for (size_t m : ticked) {
-        cat.SelectMaterial(names[m]);
+        if (!cat.SelectMaterial(names[m])) continue;
         for (int k = 0; k < cat.SizeCount() && dns.size() < 90; ++k) {
             int dn;
             double calc;
@@ -90,12 +90,12 @@ ToolTable MaterialsSideBySide(const ToolProfile& p, CPipeCatalogue& cat,
     for (int dn : dns) t.AddRow()[0].text = Format("DN%d", dn);
     size_t c = 1;
     for (size_t m : ticked) {
-        cat.SelectMaterial(names[m]);
+        const bool selected = cat.SelectMaterial(names[m]);
         size_t r = 0;
         for (int dn : dns) {
             auto& row = t.rows[r++];
             double d = 0;
-            if (cat.HasExactSize(dn) && cat.CalcDiameterOf(dn, d)) {
+            if (selected && cat.HasExactSize(dn) && cat.CalcDiameterOf(dn, d)) {
                 fill(p, cat, d, row[c], row[c + 1]);
             } else {
                 ShadeNoValue(row[c]);

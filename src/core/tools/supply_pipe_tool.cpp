@@ -339,7 +339,7 @@ ToolTable BuildSupplyTable(ToolProfile& p, CPipeCatalogue& cat) {
     if (p.Int("MaterialRadio") == 1)
         return MaterialsSideBySide(p, cat, materials::ToolSupply(), 50, 88,
                                    LossCaption(p.Int("IUnit")), FillPair);
-    cat.SelectMaterial(materials::ToolSupply()[static_cast<size_t>(p.Int("Material"))]);
+    if (!cat.SelectMaterial(materials::ToolSupply()[static_cast<size_t>(p.Int("Material"))])) return t;
     if (p.Int("Display") == kByFlow)
         BuildByFlow(p, cat, t);
     else

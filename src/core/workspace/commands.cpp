@@ -60,7 +60,7 @@ std::vector<int> FolderAddCommands(Folder folder) {
 std::vector<std::vector<int>> BuildPopups() {
     std::vector<std::vector<int>> popups(6 + kFolderCount);
     for (const auto& f : Families()) popups[0].push_back(f.addCommand);
-    popups[0].insert(popups[0].end(), {0, cmd::PrintAllRaw, cmd::DeleteAllRaw});
+    popups[0].insert(popups[0].end(), {0, cmd::ComputeAllRaw, cmd::PrintAllRaw, cmd::DeleteAllRaw});
     popups[1] = {cmd::Compute, cmd::PrintSystem, cmd::Rename, cmd::DeleteSystem};
     popups[2] = {cmd::PrintAllResults, cmd::DeleteAllResults};
     popups[3] = {cmd::PrintSystem, cmd::Rename, cmd::DeleteSystem};
@@ -91,7 +91,7 @@ const FolderCommands* FolderCommandsOf(int command) {
 std::optional<bool> ProjectCommandEnabled(int command, const Project& project,
                                           const TreeSelection& sel, bool calcTab) {
     const bool known = FamilyOfAddCommand(command) || FolderCommandsOf(command) ||
-                       command == cmd::Compute || command == cmd::Rename ||
+                       command == cmd::Compute || command == cmd::ComputeAllRaw || command == cmd::Rename ||
                        command == cmd::DeleteSystem || command == cmd::PrintSystem ||
                        command == cmd::PrintAllRaw || command == cmd::DeleteAllRaw ||
                        command == cmd::PrintAllResults || command == cmd::DeleteAllResults ||
@@ -117,6 +117,7 @@ std::optional<bool> ProjectCommandEnabled(int command, const Project& project,
             return selected != nullptr;
         case cmd::PrintSystem:
             return selected && Project::PlaceOf(selected->Code()) != Place::PrintList;
+        case cmd::ComputeAllRaw:
         case cmd::PrintAllRaw:
         case cmd::DeleteAllRaw:
             return Any(project, Place::RawFolder);

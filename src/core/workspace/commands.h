@@ -25,6 +25,7 @@ inline constexpr int DeletePrintList = 32806;
 inline constexpr int PrintAllHydrant = 32811;   // no handler: always disabled
 inline constexpr int DeleteAllHydrant = 32813;  // no handler: always disabled
 inline constexpr int AddReplace = 32908;
+inline constexpr int ComputeAllRaw = 32950;  // every raw system, side by side
 inline constexpr int ExportWord = 32913;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintPreview = 57609;
@@ -72,6 +73,7 @@ std::span<const int> GridPopupCommands();
 // Menu texts of the project commands: the main menu's and the popup's.
 inline constexpr const char* kComputeMenuText = "系统计算";
 inline constexpr const char* kComputePopupText = "计算";
+inline constexpr const char* kComputeAllText = "计算全部原始数据";
 inline constexpr const char* kRenameMenuText = "系统改名\tCtrl+E";
 inline constexpr const char* kRenamePopupText = "改名";
 inline constexpr const char* kDeleteMenuText = "删除系统";

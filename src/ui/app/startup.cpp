@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -43,16 +42,4 @@ QString CheckTempFolder(const QString& folder) {
 bool ProcessCommandLine(CMainFrame& frame, const StartupOptions& options) {
     if (options.file.isEmpty()) return true;
     return frame.OpenFile(options.file);
-}
-
-QString ApplicationFolder() {
-    const QDir exe(QCoreApplication::applicationDirPath());
-    const auto holdsData = [](const QDir& d) {
-        return d.exists(QStringLiteral("GB")) || d.exists(QStringLiteral("VEXAL.chm"));
-    };
-    if (!holdsData(exe)) {
-        const QDir shared(exe.filePath(QStringLiteral("../share/vexal")));
-        if (shared.exists()) return shared.canonicalPath() + QLatin1Char('/');
-    }
-    return exe.path() + QLatin1Char('/');
 }

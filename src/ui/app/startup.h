@@ -22,8 +22,3 @@ QString CheckTempFolder(const QString& folder);
 // when opening failed (the message has been shown; the frame keeps a new
 // project).
 bool ProcessCommandLine(CMainFrame& frame, const StartupOptions& options);
-
-// The folder of the help file and the "GB" code folder, with a trailing
-// "/": the program's own folder in a build tree, or "../share/vexal" next
-// to it once installed.
-QString ApplicationFolder();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "app/startup.h"
 #include "codes/help_file.h"
 #include "project/family_table.h"
 
@@ -15,6 +14,18 @@ QString& HelpFileOverride() {
     return path;
 }
 }  // namespace
+
+QString ApplicationFolder() {
+    const QDir exe(QCoreApplication::applicationDirPath());
+    const auto holdsData = [](const QDir& d) {
+        return d.exists(QStringLiteral("GB")) || d.exists(QStringLiteral("VEXAL.chm"));
+    };
+    if (!holdsData(exe)) {
+        const QDir shared(exe.filePath(QStringLiteral("../share/vexal")));
+        if (shared.exists()) return shared.canonicalPath() + QLatin1Char('/');
+    }
+    return exe.path() + QLatin1Char('/');
+}
 
 QString UserCodeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+// The folder of the help file and the "GB" code folder, with a trailing
+// "/": the program's own folder in a build tree, or "../share/vexal" next
+// to it once installed.
+QString ApplicationFolder();
+
 // The "GB" folders whose code lists are read, each ending with "/": the one
 // in the program's data folder, then the user's own (so codes can be added
 // without writing to a system-wide install).

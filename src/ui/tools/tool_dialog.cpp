@@ -75,7 +75,6 @@ ToolDialog::ToolDialog(const ToolDefinition& tool, QWidget* parent)
     : QDialog(parent),
       tool_(tool),
       profile_(LoadToolProfile(tool)),
-      catalogue_(vexal::SharedCatalogue()),
       grid_(new ToolGrid(this)),
       keys_(tool.keys()) {
     setWindowTitle(QString::fromUtf8(tool.caption));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "refdata/pipe_catalogue.h"
 #include "tools/tool_profile.h"
 
 class QCheckBox;
@@ -20,10 +21,6 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class ToolGrid;
-
-namespace vexal {
-class CPipeCatalogue;
-}
 
 // The profile section of a tool in QSettings: every key with its default.
 vexal::tools::ToolProfile LoadToolProfile(const vexal::tools::ToolDefinition& tool);
@@ -92,7 +89,7 @@ protected:
 
     const vexal::tools::ToolDefinition& tool_;
     vexal::tools::ToolProfile profile_;
-    vexal::CPipeCatalogue& catalogue_;
+    vexal::CPipeCatalogue catalogue_;
     ToolGrid* grid_;
     std::vector<vexal::tools::ToolKey> keys_;
 

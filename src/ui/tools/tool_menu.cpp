@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "fixtures/simple_flow_dlg.h"
+#include "tools/simple_flow_dlg.h"
 #include "tools/drain_pipe_calc_dlg.h"
 #include "tools/orifice_calc_dlg.h"
 #include "tools/supply_pipe_calc_dlg.h"

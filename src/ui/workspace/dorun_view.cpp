@@ -1,6 +1,7 @@
 #include "workspace/dorun_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QMenu>
@@ -292,6 +293,37 @@ void CDorunView::OnCompute() {
     if (!warning.empty()) Prompts().Warning(this, Q(vexal::kComputeWarningCaption), Q(warning));
 }
 
+void CDorunView::OnComputeAll() {
+    tree_->setFocus();
+    panes_.EndEdit();
+    std::vector<int> ids;
+    for (const auto& n : project_.Nodes())
+        if (vexal::Project::PlaceOf(n->Code()) == vexal::Place::RawFolder) ids.push_back(n->id);
+    if (ids.empty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto outcomes = project_.ComputeSystems(ids, settings_.newOneCheck, 0);
+    QApplication::restoreOverrideCursor();
+    SyncItems();
+    QStringList failures, warnings;
+    int computed = 0;
+    for (const auto& o : outcomes) {
+        const vexal::SystemNode* raw = project_.Find(o.source);
+        const QString name = raw ? Q(raw->Name()) : QString();
+        if (!o.warning.empty()) warnings << name + QStringLiteral(": ") + Q(o.warning);
+        if (o.result != 0)
+            ++computed;
+        else
+            failures << name + QStringLiteral(": ") + Q(o.error);
+    }
+    tree_->setCurrentItem(ItemOf(project_.CurrentId()));
+    emit ProjectChanged();
+    emit StatusMessage(QStringLiteral("已计算 %1 个系统, %2 个未能计算").arg(computed).arg(failures.size()));
+    // As for one system: the warnings first, then what stopped a computation.
+    if (!warnings.isEmpty())
+        Prompts().Warning(this, Q(vexal::kComputeWarningCaption), warnings.join(QLatin1Char('\n')));
+    if (!failures.isEmpty()) Prompts().Error(this, failures.join(QLatin1Char('\n')));
+}
+
 void CDorunView::OnRename() {
     vexal::SystemNode* cur = project_.Current();
     QTreeWidgetItem* item = cur ? ItemOf(cur->id) : nullptr;
@@ -404,6 +436,8 @@ QString CDorunView::PopupText(int command) const {
     switch (command) {
         case cmd::Compute:
             return Q(kComputePopupText);
+        case cmd::ComputeAllRaw:
+            return Q(kComputeAllText);
         case cmd::PrintSystem:
             return Q(kPrintPopupText);
         case cmd::Rename:

@@ -53,6 +53,8 @@ public:
     // Project commands.
     void OnAddSystem(int base);
     void OnCompute();
+    // Computes every raw system side by side; one box lists the failures.
+    void OnComputeAll();
     void OnRename();
     void OnDeleteSystem();
     void OnPrintSystem();
@@ -66,6 +68,7 @@ public:
 
 signals:
     void ProjectChanged();             // title and command states need refreshing
+    void StatusMessage(const QString& text);  // for the status bar
     void LowerPaneWanted(bool shown);  // the grid pane is shown or hidden
 
 private:

@@ -38,17 +38,14 @@ void CFamilyFormView::Build(const vexal::CManageData& data) {
     grid_->setHorizontalSpacing(6);
     grid_->setVerticalSpacing(3);
     description_ = data.Form();
-    if (description_)
-        BuildFromDescription(data);
-    else
-        BuildFromKeys(data);
+    BuildFromDescription(data);
     setWidget(body_);
     built_ = true;
 }
 
-void CFamilyFormView::Place(Field& f, QWidget* widget, int index, int firstColumn) {
+void CFamilyFormView::Place(Field& f, QWidget* widget, int index) {
     const int row = index % kRowsPerColumn;
-    const int column = firstColumn + 2 * (index / kRowsPerColumn);
+    const int column = 2 * (index / kRowsPerColumn);
     f.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f.label->setBuddy(widget);
     grid_->addWidget(f.label, row, column);
@@ -87,7 +84,7 @@ void CFamilyFormView::BuildFromDescription(const vexal::CManageData& data) {
         }
         w->setObjectName(Q(ff.key));
         fields_.push_back(f);
-        Place(fields_.back(), w, index++, 0);
+        Place(fields_.back(), w, index++);
     }
     grid_->setColumnStretch(2 * ((index + kRowsPerColumn - 1) / kRowsPerColumn), 1);
     for (size_t i = 0; i < fields_.size(); ++i) {
@@ -105,44 +102,6 @@ void CFamilyFormView::BuildFromDescription(const vexal::CManageData& data) {
                     emit Edited();
             });
         }
-    }
-}
-
-void CFamilyFormView::BuildFromKeys(const vexal::CManageData& data) {
-    // No form description yet: every stored key is shown as it is kept, so a
-    // project still opens, edits and saves without loss.
-    auto* note = new QLabel(
-        QStringLiteral("此类系统的表单与计算尚未提供：\n参数按记录键列出，可修改、保存。"),
-        body_);
-    note->setObjectName(QStringLiteral("pendingNote"));
-    note->setMinimumWidth(note->sizeHint().width());
-    note->setStyleSheet(QStringLiteral("color: #8a4b00;"));
-    grid_->addWidget(note, 0, 0, kRowsPerColumn, 1);
-    const auto& keys = data.Keys();
-    int index = 0;
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (!keys[k].written) continue;  // kept only for reading older files
-        Field f;
-        f.key = std::string(keys[k].key);
-        f.keyIndex = static_cast<int>(k);
-        f.readOnly = !keys[k].read;      // derived when read back
-        f.label = new QLabel(Q(f.key) + QLatin1Char(':'), body_);
-        f.edit = new QLineEdit(body_);
-        f.edit->setReadOnly(f.readOnly);
-        f.edit->setMinimumWidth(110);
-        f.edit->setObjectName(Q(f.key));
-        fields_.push_back(f);
-        Place(fields_.back(), f.edit, index++, 1);
-    }
-    grid_->setColumnStretch(1 + 2 * ((index + kRowsPerColumn - 1) / kRowsPerColumn), 1);
-    for (Field& f : fields_) {
-        connect(f.edit, &QLineEdit::textEdited, this, [this] {
-            if (loading_) return;
-            if (!IsRaw())
-                Load();
-            else
-                emit Edited();
-        });
     }
 }
 

@@ -56,8 +56,7 @@ private:
 
     void Build(const vexal::CManageData& data);
     void BuildFromDescription(const vexal::CManageData& data);
-    void BuildFromKeys(const vexal::CManageData& data);
-    void Place(Field& f, QWidget* widget, int index, int firstColumn);
+    void Place(Field& f, QWidget* widget, int index);
     void CheckField(Field& f);
     // The items a list shows for the data's current parameters.
     std::vector<std::string> Items(const Field& f, const vexal::CManageData& data) const;

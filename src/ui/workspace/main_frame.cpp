@@ -24,7 +24,7 @@
 #include "codes/code_tree.h"
 #include "codes/help_window.h"
 #include "print/export_commands.h"
-#include "fixtures/fixture_unit_dlg.h"
+#include "tools/fixture_unit_dlg.h"
 #include "print/page_setup_sheet.h"
 #include "print/report_commands.h"
 #include "project/vxl_file.h"
@@ -183,6 +183,8 @@ void CMainFrame::BuildActions() {
     }
     connect(MakeAction(cmd::Compute, Q(kComputeMenuText)), &QAction::triggered, this,
             [this] { treePane_->OnCompute(); });
+    connect(MakeAction(cmd::ComputeAllRaw, Q(kComputeAllText)), &QAction::triggered, this,
+            [this] { treePane_->OnComputeAll(); });
     QAction* rename = MakeAction(cmd::Rename, Q(kRenameMenuText));
     rename->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     connect(rename, &QAction::triggered, this, [this] { treePane_->OnRename(); });
@@ -313,7 +315,7 @@ void CMainFrame::BuildMenus() {
     QMenu* project = menuBar()->addMenu(QStringLiteral("项目(&P)"));
     for (const auto& f : Families()) project->addAction(Action(f.addCommand));
     project->addSeparator();
-    for (int c : {cmd::Compute, cmd::Rename, cmd::DeleteSystem, cmd::PrintSystem})
+    for (int c : {cmd::Compute, cmd::ComputeAllRaw, cmd::Rename, cmd::DeleteSystem, cmd::PrintSystem})
         project->addAction(Action(c));
     project->addSeparator();
     QMenu* printAll = project->addMenu(QStringLiteral("打印全部"));
@@ -437,6 +439,7 @@ void CMainFrame::BuildPanes() {
         UpdateCommandUI();
     });
     connect(treePane_, &CDorunView::LowerPaneWanted, this, &CMainFrame::SetLowerPaneShown);
+    connect(treePane_, &CDorunView::StatusMessage, this, [this](const QString& text) { statusBar()->showMessage(text); });
     tempHelpFile_ = TempHelpFilePath();
     CVNOFormView* empty = &topPane_->EmptyForm();
     codeTree_ = new CodeTreeController(treePane_->CodeTree(), tempHelpFile_,

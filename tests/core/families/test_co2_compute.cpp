@@ -175,7 +175,7 @@ TEST(CO2NetworkTest, PropertyTablesAreNotExtrapolated) {
 
 TEST(CO2NetworkTest, OneFlowAndPressurePassByHand) {
     auto d = System(kLine);
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     ASSERT_TRUE(catalogue.SelectMaterial(kGas));
     co2::Network net(catalogue, kGas);
     std::string error;

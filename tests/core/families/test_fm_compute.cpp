@@ -163,7 +163,7 @@ TEST(FMFormTest, ResultsAreReadOnly) {
 
 TEST(FMNetworkTest, OnePassBalancesTheJunctionByHand) {
     auto d = System(kJunction);
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     ASSERT_TRUE(catalogue.SelectMaterial(kGas));
     fm::Network net(catalogue, 1, kGas);
     std::string error;
@@ -205,8 +205,9 @@ TEST(FMNetworkTest, AHigherNozzleNeedsMorePressureBelow) {
     const char* heights[2] = {"", "5"};
     for (int k = 0; k < 2; ++k) {
         auto d = System({{1, {"1", "2", "10", "100", "", "", "", "0", "25", heights[k]}}});
-        ASSERT_TRUE(SharedCatalogue().SelectMaterial(kGas));
-        fm::Network net(SharedCatalogue(), 1, kGas);
+        CPipeCatalogue catalogue;
+        ASSERT_TRUE(catalogue.SelectMaterial(kGas));
+        fm::Network net(catalogue, 1, kGas);
         ASSERT_TRUE(net.Build(d->m_inputRows, error)) << error;
         ASSERT_TRUE(net.Pass(fm::kSizingStep, error)) << error;
         back[k] = net.EndPressure();
@@ -218,8 +219,9 @@ TEST(FMNetworkTest, SizesFollowTheUnitDropAndFittingsTheSize) {
     // 1.05 kg/s: DN20 (d = 20) gives 0.0052 MPa/m, below 0.01, so DN20 is taken.
     // Two elbows and one side tee at DN20: 2 · 1.5 + 1.7 = 4.7 m.
     auto d = System({{1, {"1", "2", "3", "100", "2", "", "1", "", "", ""}}});
-    ASSERT_TRUE(SharedCatalogue().SelectMaterial(kGas));
-    fm::Network net(SharedCatalogue(), 1, kGas);
+    CPipeCatalogue catalogue;
+    ASSERT_TRUE(catalogue.SelectMaterial(kGas));
+    fm::Network net(catalogue, 1, kGas);
     std::string error;
     ASSERT_TRUE(net.Build(d->m_inputRows, error));
     ASSERT_TRUE(net.Pass(fm::kSizingStep, error));

@@ -41,7 +41,7 @@ Flow HandFlow(double f, double dmm, double n, double i) {
 
 double CalcInner(const char* material, int dn) {
     CPipeCatalogue c;
-    c.SelectMaterial(material);
+    EXPECT_TRUE(c.SelectMaterial(material));
     double d = 0;
     c.CalcDiameterOf(dn, d);
     return d;

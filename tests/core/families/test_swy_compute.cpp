@@ -114,7 +114,7 @@ TEST(SWYCompute, RainstormFormulaOfTwoCities) {
 
 TEST(SWYCompute, FullPipeSizing) {
     CPipeCatalogue c;
-    c.SelectMaterial("钢筋混凝土管");
+    EXPECT_TRUE(c.SelectMaterial("钢筋混凝土管"));
     // DN300 at 0.003 carries (1/0.013)·0.075^(2/3)·π·0.15²·√0.003·1000 = 52.97 l/s.
     EXPECT_NEAR(swy::FullCapacity(300, 0.013, 0.003), HandFull(300, 0.013, 0.003), 1e-9);
     EXPECT_NEAR(HandFull(300, 0.013, 0.003), 52.97, 0.005);

@@ -36,7 +36,7 @@ bool Shell(const std::string& command) { return std::system(command.c_str()) == 
 const CPipeCatalogue& Steel() {
     static CPipeCatalogue cat = [] {
         CPipeCatalogue c;
-        c.SelectMaterial("普通镀锌钢管");
+        EXPECT_TRUE(c.SelectMaterial("普通镀锌钢管"));
         return c;
     }();
     return cat;

@@ -30,7 +30,7 @@ double PipeLoss(double q, double d, double lc) {
 CPipeCatalogue& Steel() {
     static CPipeCatalogue cat = [] {
         CPipeCatalogue c;
-        c.SelectMaterial("普通镀锌钢管");
+        EXPECT_TRUE(c.SelectMaterial("普通镀锌钢管"));
         return c;
     }();
     return cat;

@@ -137,7 +137,7 @@ TEST(DrainPipeTool, FlowRows) {
     EXPECT_EQ(t.captions[2], "\nh/D");
     // The pair of a size agrees with the gravity hydraulics it comes from.
     CPipeCatalogue cat;
-    cat.SelectMaterial("双壁波纹管");
+    EXPECT_TRUE(cat.SelectMaterial("双壁波纹管"));
     int dn;
     double d;
     cat.SizeAt(0, dn, d);

@@ -19,7 +19,7 @@ constexpr int kMaxPasses = 20'000;
 }  // namespace
 
 bool CCO2ManageData::Compute(std::string& error) {
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     if (!PrepareGasCompute(*this,
                            InList(co2::Hazards(), m_nName) && InList(co2::FireSystems(), m_nFireSystem) &&
                                InList(co2::Pressures(), m_nPress),

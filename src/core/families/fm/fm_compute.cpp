@@ -23,7 +23,7 @@ constexpr double kMaxFillDensity = 1150;
 
 bool CFMManageData::Compute(std::string& error) {
     m_strWarning.clear();
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     if (!PrepareGasCompute(*this, InList(fm::Pressures(), m_nPress) && InList(fm::Hazards(), m_nName), catalogue,
                            error))
         return false;

@@ -46,7 +46,7 @@ bool CGS2ManageData::Compute(std::string& error) {
                                   {m_nStartP, gs3::EndPressures().size()}},
                                  error))
         return false;
-    CPipeCatalogue* catalogue = SelectSupplyMaterial(m_strMaterial, materials::OlderSupply(), error);
+    std::optional<CPipeCatalogue> catalogue = SelectSupplyMaterial(m_strMaterial, materials::OlderSupply(), error);
     if (!catalogue || !StoredFieldsPass(*this, error)) return false;
     SupplyForm form{*catalogue, m_strMaterial, ReadDouble(older::ColdVelocities()[static_cast<size_t>(m_nMaxV)]),
                     ReadDouble(gs3::EndPressures()[static_cast<size_t>(m_nStartP)])};

@@ -40,7 +40,7 @@ bool CGS3ManageData::Compute(std::string& error) {
                                   {m_nStartP, gs3::EndPressures().size()}},
                                  error))
         return false;
-    CPipeCatalogue* catalogue = SelectSupplyMaterial(m_strMaterial, materials::Supply(), error);
+    std::optional<CPipeCatalogue> catalogue = SelectSupplyMaterial(m_strMaterial, materials::Supply(), error);
     if (!catalogue) return false;
     const bool dwelling = m_nName == 0;
     double formUo = 0;

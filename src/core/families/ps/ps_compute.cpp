@@ -129,7 +129,7 @@ struct PSKind {
             return false;
         }
         if (v.dn != 0 && !catalogue.HasSize(v.dn)) {
-            error = Format("%s:第 %d 行中管径(DN) = %d 无此规格!", material.c_str(), node.row, v.dn);
+            error = NoSuchSizeMessage(material, node.row, v.dn);
             return false;
         }
         if (v.slope != 0 && !(v.slope > 0.001 && v.slope < 5.0)) {
@@ -291,7 +291,7 @@ bool CPSManageData::Compute(std::string& error) {
     }
     // The roughness and the stack tables follow the list position, so only
     // the two building drainage materials can be computed.
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     if (!materials::SelectListMaterial(catalogue, materials::BuildingDrainage(), m_strMaterial, error)) return false;
     const int m = materials::IndexOf(materials::BuildingDrainage(), m_strMaterial);
     // The form keeps the discharge in range; a record edited elsewhere must

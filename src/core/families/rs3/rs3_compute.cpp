@@ -38,7 +38,7 @@ bool CRS3ManageData::Compute(std::string& error) {
                                   {m_nStartP, rs3::EndPressures().size()}},
                                  error))
         return false;
-    CPipeCatalogue* catalogue = SelectSupplyMaterial(m_strMaterial, materials::HotWater(), error);
+    std::optional<CPipeCatalogue> catalogue = SelectSupplyMaterial(m_strMaterial, materials::HotWater(), error);
     if (!catalogue) return false;
     const bool dwelling = m_nName == 0;
     double formUo = 0;

@@ -11,7 +11,7 @@
 namespace vexal {
 
 bool CSMManageData::Compute(std::string& error) {
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     const bool inRange = InList(sm::Velocities(), m_nMaxV) && InList(sm::Outlets(), m_nDiameter);
     if (!PrepareNozzleCompute(*this, inRange, catalogue, error)) return false;
     const double mu = CheckedNumber(m_strFluxRatio);

@@ -11,7 +11,7 @@
 namespace vexal {
 
 bool CSPWManageData::Compute(std::string& error) {
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     if (!PrepareNozzleCompute(*this, InList(spw::Velocities(), m_nMaxV), catalogue, error)) return false;
     const double k = CheckedNumber(m_strFluxRatio);
 

@@ -276,7 +276,7 @@ bool CSWYManageData::Compute(std::string& error) {
     // A name outside the outdoor list is computed as the list's first item,
     // which is also what the form and the report show for it.
     std::string material = m_strMaterial;
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     if (!materials::SelectListMaterial(catalogue, materials::Outdoor(), material, error)) return false;
     // The form keeps its fields in range; a record edited elsewhere must not
     // slip a zero exponent or a negative cover into the calculation.

@@ -88,7 +88,7 @@ bool CVGSManageData::Compute(std::string& error) {
                                   {m_nStartP, gs3::EndPressures().size()}},
                                  error))
         return false;
-    CPipeCatalogue* catalogue = SelectSupplyMaterial(m_strMaterial, materials::OlderSupply(), error);
+    std::optional<CPipeCatalogue> catalogue = SelectSupplyMaterial(m_strMaterial, materials::OlderSupply(), error);
     if (!catalogue) return false;
     const bool coefficients = m_nFormula == 0;
     // The calculation names the form's coefficients by value before any row;

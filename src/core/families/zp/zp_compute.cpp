@@ -12,7 +12,7 @@
 namespace vexal {
 
 bool CZPManageData::Compute(std::string& error) {
-    CPipeCatalogue& catalogue = SharedCatalogue();
+    CPipeCatalogue catalogue;
     if (!PrepareNozzleCompute(*this,
                               InList(zp::Velocities(), m_nMaxV) && InList(zp::Slopes(), m_nGrade) &&
                                   InList(zp::NetTypes(), m_nNetType),

@@ -104,7 +104,10 @@ bool ComputeLoopRows(const RowList& rows, const std::string& supplyNode, const N
         net.pipes[j].to = idOf(pipes[j].front);
         if (v.fittingsBlank) v.fittings = TeeLength(v.dn);
         v.calcLength = v.length + v.fittings;
-        catalogue.CalcDiameterOf(v.dn, v.d);
+        if (!catalogue.CalcDiameterOf(v.dn, v.d)) {
+            error = NoSuchSizeMessage(catalogue.MaterialName(), pipes[j].row, v.dn);
+            return false;
+        }
         v.rise = (v.length - std::fabs(v.h)) * settings.slope;
         net.pipes[j].lift = 0.01 * (v.h + v.rise);
         law.pipes[j] = {v.d, v.calcLength};

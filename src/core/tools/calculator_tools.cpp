@@ -1,29 +1,21 @@
-// vexal-cli tool units|flow|kh: the fixture-unit calculator, the simplified
-// flow calculator and the hot-water Kh table without their dialogs. Each
-// KEY=VALUE is a setting as the dialog keeps it in its profile section; what
-// the dialog checks when a field is left is checked the same way here.
-#include <iostream>
-#include <string>
-#include <vector>
+#include "tools/calculator_tools.h"
 
-#include "commands.h"
-#include "fixtures/fixture_units.h"
-#include "fixtures/hot_water_kh.h"
-#include "fixtures/simple_flow.h"
+#include <iterator>
+
 #include "refdata/material_lists.h"
 #include "refdata/pipe_catalogue.h"
 #include "text/number_reading.h"
 #include "text/text.h"
-#include "tool_commands.h"
+#include "tools/drain_pipe_tool.h"
+#include "tools/fixture_units.h"
+#include "tools/hot_water_kh.h"
+#include "tools/orifice_tool.h"
+#include "tools/simple_flow.h"
+#include "tools/supply_pipe_tool.h"
 
-namespace vexal::cli {
+namespace vexal::tools {
 
 namespace {
-
-using tools::FieldCheck;
-using tools::KeyKind;
-using tools::ToolKey;
-using tools::ToolProfile;
 
 void AddGridLines(std::vector<ToolKey>& keys, int rows, const char* help) {
     for (int i = 1; i <= rows; ++i) keys.push_back({Format("GridLine%d", i), KeyKind::Text, ",,", 0, i == 1 ? help : ""});
@@ -34,12 +26,24 @@ int GridLineOf(std::string_view key) {
     return ReadInt(key.substr(8));
 }
 
+bool AnyGridLine(const ProfileValues& given) {
+    for (const auto& [key, value] : given)
+        if (GridLineOf(key) > 0) return true;
+    return false;
+}
+
 FieldCheck Outcome(std::string message) {
     FieldCheck c;
     c.known = true;
     c.accepted = message.empty();
     c.message = std::move(message);
     return c;
+}
+
+ToolResult Failed(std::string message) {
+    ToolResult r;
+    r.error = std::move(message);
+    return r;
 }
 
 // An index into a list whose length depends on another setting.
@@ -51,23 +55,7 @@ std::string CheckListIndex(const ToolProfile& p, std::string_view key, int count
     return {};
 }
 
-// Only the settings given on the command line; the others keep the
-// calculator's own defaults, which may depend on a given one (the family).
-ProfileValues GivenValues(const std::vector<std::string>& args, const ToolProfile& profile) {
-    ProfileValues v;
-    for (const std::string& a : args) {
-        const std::string key = a.substr(0, a.find('='));
-        v[key] = profile.Text(key);
-    }
-    return v;
-}
-
-void PrintValue(const char* caption, const std::string& value) { std::cout << caption << '\t' << value << '\n'; }
-
-int Fail(const char* tool, const std::string& message) {
-    std::cerr << "vexal-cli tool " << tool << ": " << message << "\n";
-    return kExitUnusable;
-}
+ToolTable NoTable(ToolProfile&, CPipeCatalogue&) { return {}; }
 
 // ---- units -----------------------------------------------------------------
 
@@ -128,34 +116,6 @@ FieldCheck CheckUnitsKey(ToolProfile& p, std::string_view key) {
         return Outcome(message);
     }
     return {};
-}
-
-tools::ToolTable NoTable(ToolProfile&, CPipeCatalogue&) { return {}; }
-
-const tools::ToolDefinition kUnitsTool{"units", "Tool\\NCal", kFixtureUnitCaption, UnitsKeys, CheckUnitsKey, NoTable};
-
-int RunUnits(const std::vector<std::string>& args) {
-    ToolProfile profile;
-    if (!ParseToolArguments(kUnitsTool, args, profile)) return kExitUnusable;
-    const ProfileValues v = GivenValues(args, profile);
-    const FixtureUnitFamily& family = FamilyOf(profile);
-    FixtureUnitState s = NewFixtureUnitState(family);
-    LoadFixtureUnitSettings(s, v);
-    if (!family.hasUo) s.dayUse = s.kh = s.uo = s.uoN = s.useNumber = "";
-    bool gridLines = false;
-    for (const auto& [key, value] : v) gridLines = gridLines || GridLineOf(key) > 0;
-    // Choosing a preset fills the rows, unless the rows are given.
-    if (v.count("Type") && !gridLines)
-        if (std::string error = ApplyFixturePreset(s, s.type); !error.empty()) return Fail("units", error);
-    // What Enter does: the sum, then Uo.
-    if (std::string error = ComputeFixtureUnits(s); !error.empty()) return Fail("units", error);
-    ComputeUo(s);
-    // Fields that pass one by one may still give together a Uo above 100 %.
-    if (const double uo = CheckedNumber(s.uo); uo > kHighestUo) return Fail("units", UoTooHighMessage(uo));
-    PrintValue("计算当量", s.calN);
-    PrintValue("总计当量", s.allN);
-    PrintValue("Uo 值", s.uo);
-    return kExitOk;
 }
 
 // ---- flow ------------------------------------------------------------------
@@ -225,41 +185,6 @@ FieldCheck CheckFlowKey(ToolProfile& p, std::string_view key) {
     return {};
 }
 
-const tools::ToolDefinition kFlowTool{"flow", kSimpleFlowSection, kSimpleFlowCaption, FlowKeys, CheckFlowKey, NoTable};
-
-int RunFlow(const std::vector<std::string>& args) {
-    ToolProfile profile;
-    if (!ParseToolArguments(kFlowTool, args, profile)) return kExitUnusable;
-    const ProfileValues v = GivenValues(args, profile);
-    SimpleFlowState s;
-    ProfileValues supplyTool;
-    if (v.count("IUnit")) supplyTool["IUnit"] = v.at("IUnit");
-    LoadSimpleFlowSettings(s, v, supplyTool);
-    s.highlight = profile.Int("HighLight");
-    // A given Uo field recomputes Uo and αc, as leaving it does; fields that
-    // pass one by one may still give together a Uo the formula cannot take.
-    for (const auto& [key, field] : {std::pair{"UoAllN", SimpleFlowField::UoAllN},
-                                     {"UoDayUse", SimpleFlowField::UoDayUse},
-                                     {"UoKH", SimpleFlowField::UoKH},
-                                     {"UoUseNumber", SimpleFlowField::UoUseNumber}}) {
-        if (!v.count(key)) continue;
-        const std::string message = CheckSimpleFlowField(s, field);
-        if (!message.empty()) return Fail("flow", message);
-    }
-    bool gridLines = false;
-    for (const auto& [key, value] : v) gridLines = gridLines || GridLineOf(key) > 0;
-    // "计  算": the design flow, then the table.
-    std::string error = v.count("Type") && !gridLines ? ApplySimplePreset(s, s.type) : ComputeDesignFlow(s);
-    if (!error.empty()) return Fail("flow", error);
-    tools::ToolTable table;
-    if (!BuildSimpleFlowTable(s, SharedCatalogue(), table, error)) return Fail("flow", error);
-    PrintValue("表格当量", s.calN);
-    PrintValue("总 当 量", s.allN);
-    PrintValue("流量", s.q);
-    PrintToolTable(std::cout, table);
-    return kExitOk;
-}
-
 // ---- kh --------------------------------------------------------------------
 
 std::vector<ToolKey> KhKeys() { return {{kHotWaterKhKey, KeyKind::Text, kHotWaterKhDefault, 0, "居住人数"}}; }
@@ -272,21 +197,108 @@ FieldCheck CheckKhKey(ToolProfile& p, std::string_view key) {
     return Outcome(message);
 }
 
-const tools::ToolDefinition kKhTool{"kh", kHotWaterKhSection, kHotWaterKhCaption, KhKeys, CheckKhKey, NoTable};
+}  // namespace
 
-int RunKh(const std::vector<std::string>& args) {
-    ToolProfile profile;
-    if (!ParseToolArguments(kKhTool, args, profile)) return kExitUnusable;
-    std::string kh, error;
-    if (!HotWaterKhText(profile.Text(kHotWaterKhKey), kh, error)) return Fail("kh", error);
-    PrintValue("小时变化系数Kh", kh);
-    return kExitOk;
+const ToolDefinition& UnitsTool() {
+    static const ToolDefinition tool{"units", "Tool\\NCal", kFixtureUnitCaption, UnitsKeys, CheckUnitsKey, NoTable};
+    return tool;
 }
 
-const ToolRegistration kUnits({"units", 30, RunUnits, UnitsKeys});
-const ToolRegistration kKh({"kh", 35, RunKh, KhKeys});
-const ToolRegistration kFlow({"flow", 60, RunFlow, FlowKeys});
+const ToolDefinition& FlowTool() {
+    static const ToolDefinition tool{"flow", kSimpleFlowSection, kSimpleFlowCaption, FlowKeys, CheckFlowKey, NoTable};
+    return tool;
+}
+
+const ToolDefinition& KhTool() {
+    static const ToolDefinition tool{"kh", kHotWaterKhSection, kHotWaterKhCaption, KhKeys, CheckKhKey, NoTable};
+    return tool;
+}
+
+ToolResult RunUnitsTool(const ToolProfile& profile, const ProfileValues& given) {
+    const FixtureUnitFamily& family = FamilyOf(profile);
+    FixtureUnitState s = NewFixtureUnitState(family);
+    LoadFixtureUnitSettings(s, given);
+    if (!family.hasUo) s.dayUse = s.kh = s.uo = s.uoN = s.useNumber = "";
+    // Choosing a preset fills the rows, unless the rows are given.
+    if (given.count("Type") && !AnyGridLine(given))
+        if (std::string error = ApplyFixturePreset(s, s.type); !error.empty()) return Failed(error);
+    // What Enter does: the sum, then Uo.
+    if (std::string error = ComputeFixtureUnits(s); !error.empty()) return Failed(error);
+    ComputeUo(s);
+    // Fields that pass one by one may still give together a Uo above 100 %.
+    if (const double uo = CheckedNumber(s.uo); uo > kHighestUo) return Failed(UoTooHighMessage(uo));
+    ToolResult r;
+    r.values = {{"计算当量", s.calN}, {"总计当量", s.allN}, {"Uo 值", s.uo}};
+    return r;
+}
+
+ToolResult RunFlowTool(const ToolProfile& profile, const ProfileValues& given) {
+    SimpleFlowState s;
+    ProfileValues supplyTool;
+    if (given.count("IUnit")) supplyTool["IUnit"] = given.at("IUnit");
+    LoadSimpleFlowSettings(s, given, supplyTool);
+    s.highlight = profile.Int("HighLight");
+    // A given Uo field recomputes Uo and αc, as leaving it does; fields that
+    // pass one by one may still give together a Uo the formula cannot take.
+    for (const auto& [key, field] : {std::pair{"UoAllN", SimpleFlowField::UoAllN},
+                                     {"UoDayUse", SimpleFlowField::UoDayUse},
+                                     {"UoKH", SimpleFlowField::UoKH},
+                                     {"UoUseNumber", SimpleFlowField::UoUseNumber}}) {
+        if (!given.count(key)) continue;
+        const std::string message = CheckSimpleFlowField(s, field);
+        if (!message.empty()) return Failed(message);
+    }
+    // "计  算": the design flow, then the table.
+    std::string error =
+        given.count("Type") && !AnyGridLine(given) ? ApplySimplePreset(s, s.type) : ComputeDesignFlow(s);
+    if (!error.empty()) return Failed(error);
+    ToolResult r;
+    CPipeCatalogue catalogue;
+    if (!BuildSimpleFlowTable(s, catalogue, r.table, error)) return Failed(error);
+    r.values = {{"表格当量", s.calN}, {"总 当 量", s.allN}, {"流量", s.q}};
+    return r;
+}
+
+ToolResult RunKhTool(const ToolProfile& profile, const ProfileValues&) {
+    std::string kh, error;
+    if (!HotWaterKhText(profile.Text(kHotWaterKhKey), kh, error)) return Failed(error);
+    ToolResult r;
+    r.values = {{"小时变化系数Kh", kh}};
+    return r;
+}
+
+namespace {
+
+const Calculator kCalculators[] = {
+    {SupplyTool, nullptr}, {DrainTool, nullptr}, {UnitsTool, RunUnitsTool},
+    {KhTool, RunKhTool},   {OrificeTool, nullptr}, {FlowTool, RunFlowTool},
+};
 
 }  // namespace
 
-}  // namespace vexal::cli
+std::span<const Calculator> Calculators() { return kCalculators; }
+
+const Calculator* CalculatorNamed(std::string_view name) {
+    for (const Calculator& c : kCalculators)
+        if (name == c.tool().name) return &c;
+    return nullptr;
+}
+
+ProfileValues GivenSettings(const std::vector<std::string>& args, const ToolProfile& profile) {
+    ProfileValues v;
+    for (const std::string& a : args) {
+        const std::string key = a.substr(0, a.find('='));
+        v[key] = profile.Text(key);
+    }
+    return v;
+}
+
+ToolResult RunCalculator(const Calculator& calculator, ToolProfile& profile, const ProfileValues& given) {
+    if (calculator.run) return calculator.run(profile, given);
+    ToolResult r;
+    CPipeCatalogue catalogue;
+    r.table = calculator.tool().build(profile, catalogue);
+    return r;
+}
+
+}  // namespace vexal::tools
