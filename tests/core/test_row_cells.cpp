@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <random>
@@ -119,6 +120,45 @@ TEST(RowCells, NumbersWrittenInPlaceAreThePrintedTexts) {
     }
     cells.SetFixed(c, std::nan(""), 2);
     EXPECT_EQ(cells[c], "nan");
+}
+
+// The in-line way of writing a result cell must give printf's "%.*f" text
+// byte for byte: random values at every precision a row uses, exact binary
+// ties, values a hair either side of a printed half, negative zero and the
+// edges of eight printed digits.
+TEST(RowCells, NumbersWrittenInPlaceMatchPrintfOverRandomValues) {
+    std::mt19937_64 rng(17);
+    std::uniform_real_distribution<double> unit(0, 1);
+    auto check = [](double v, int precision) {
+        RowCells cells;
+        cells.SetFixed(3, v, precision);
+        cells.SetFixed(4, -v, precision);
+        char want[512];
+        for (size_t c : {3, 4}) {
+            std::snprintf(want, sizeof want, "%.*f", precision, c == 3 ? v : -v);
+            ASSERT_EQ(cells[c], std::string_view(want)) << std::hexfloat << v << " at " << precision;
+        }
+    };
+    for (int i = 0; i < 40000; ++i) {
+        const int precision = static_cast<int>(rng() % 10);
+        const double scale = std::pow(10.0, static_cast<double>(rng() % 12) - 4);
+        const double tie = (static_cast<double>(rng() % 2000001) + 0.5) / std::pow(10.0, precision);
+        const double values[] = {
+            unit(rng) * scale,
+            std::ldexp(static_cast<double>(rng() % 1000000), -static_cast<int>(rng() % 24)),  // binary ties
+            tie,                                     // a decimal half, as close as a double gets
+            std::nextafter(tie, 0.0),                // and its neighbours
+            std::nextafter(tie, 1e300),
+            static_cast<double>(rng() % 100000000) / std::pow(10.0, precision),
+        };
+        for (double v : values) {
+            check(v, precision);
+            if (HasFatalFailure()) return;
+        }
+    }
+    for (double v : {0.0, 5e-324, 0.5, 1.5, 0.05, 0.005, 9999999.5, 99999999.5, 99999999.49999999, 1e8, 12345678.9,
+                     0.99999999, 0.999999995, 4294967296.5})
+        for (int precision = 0; precision <= 9; ++precision) check(v, precision);
 }
 
 // The index answers by name, keeps the first segment of a name and grows

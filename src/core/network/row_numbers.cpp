@@ -29,13 +29,13 @@ bool RowNumbers::Refuse(NumberReading r, int column, std::string_view name) {
     return true;
 }
 
-double RowNumbers::Real(int column, std::string_view name) {
+double RowNumbers::HeldReal(int column, std::string_view name) {
     double value = 0;
     NumberReading r = ReadFiniteNumber(Cell(column), value);
     return Refuse(r, column, name) ? 0 : value;
 }
 
-int RowNumbers::Int(int column, std::string_view name) {
+int RowNumbers::HeldInt(int column, std::string_view name) {
     int value = 0;
     NumberReading r = ReadFiniteInt(Cell(column), value);
     return Refuse(r, column, name) ? 0 : value;

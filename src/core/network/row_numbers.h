@@ -33,8 +33,9 @@ public:
     }
 
     // Column `column` with the C meaning (blank 0); 0 after a refusal.
-    double Real(int column, std::string_view name);
-    int Int(int column, std::string_view name);
+    // Most columns of most rows are blank: those are answered here.
+    double Real(int column, std::string_view name) { return Held(column) ? HeldReal(column, name) : 0; }
+    int Int(int column, std::string_view name) { return Held(column) ? HeldInt(column, name) : 0; }
 
     // Whether the cell of `column` is empty (blank cells take defaults).
     bool Blank(int column) const { return Cell(column).empty(); }
@@ -44,9 +45,14 @@ public:
 
 private:
     bool Refuse(NumberReading reading, int column, std::string_view name);
+    double HeldReal(int column, std::string_view name);
+    int HeldInt(int column, std::string_view name);
 
+    bool Held(int column) const {
+        return column >= 0 && column < SegmentRow::kMaxColumns && ((held_ >> column) & 1u);
+    }
     std::string_view Cell(int column) const {
-        if (column < 0 || column >= SegmentRow::kMaxColumns || !((held_ >> column) & 1u)) return {};
+        if (!Held(column)) return {};
         const Text& t = cells_[column];
         return {t.data, t.size};
     }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/quick_fixed.h"
 #include "text/text.h"
 
 namespace vexal {
@@ -93,7 +94,9 @@ public:
         CheckColumn(c);
         if ((held_ >> c) == 0) {
             char* at = Grow(1 + kShortFixedRoom);
-            if (const size_t n = ShortFixedText(v, precision, at + 1)) {
+            size_t n = QuickFixedText(v, precision, at + 1);  // in line: most cells go this way
+            if (n == 0) n = ShortFixedText(v, precision, at + 1);
+            if (n != 0) {
                 *at = static_cast<char>(n);  // under 128: a one-byte length
                 Added(c, 1 + n);
                 return;

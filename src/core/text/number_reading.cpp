@@ -1,6 +1,8 @@
 #include "text/number_reading.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,32 +40,44 @@ size_t DecimalLength(std::string_view t, size_t at) {
     return i - at;
 }
 
-// The usual cell ("3.2", "12", "0.015"): at most 15 digits and no exponent.
-// The digits as an integer and the power of ten are then both exact doubles,
-// so one correctly rounded division gives exactly what strtod gives.
-bool ShortDecimal(std::string_view digits, bool negative, double& value) {
+// The usual cell ("3.2", " 12", "-0.015(m)"): blanks, an optional sign and at
+// most 15 digits with at most one point, not followed by an exponent. The
+// digits as an integer and the power of ten are then both exact doubles, so
+// one correctly rounded division gives exactly what strtod gives. Read in
+// one pass; false for any other text, which goes the general way.
+struct PlainDecimal {
+    double value = 0;
+    uint64_t whole = 0;  // the digits before the point, atoi's number
+    bool negative = false;
+};
+
+inline __attribute__((always_inline)) bool ReadPlainDecimal(std::string_view text, PlainDecimal& out) {
     static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    uint64_t m = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (char c : digits) {
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c) || ++count > 15) return false;
-        m = m * 10 + static_cast<uint64_t>(c - '0');
-        decimals += point;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && IsBlank(*p)) ++p;
+    if (p != end && (*p == '-' || *p == '+')) out.negative = *p++ == '-';
+    const char* const digits = p;
+    uint64_t m = 0;  // wraps past 19 digits, when it is not used
+    while (p != end && IsDigit(*p)) m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+    out.whole = m;
+    size_t count = static_cast<size_t>(p - digits);
+    size_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p != end && IsDigit(*p)) m = m * 10 + static_cast<uint64_t>(*p++ - '0');
+        decimals = static_cast<size_t>(p - fraction);
+        count += decimals;
     }
-    value = static_cast<double>(m) / kPow10[decimals];
-    if (negative) value = -value;
+    if (count == 0 || count > 15 || (p != end && (*p == 'e' || *p == 'E'))) return false;
+    out.value = static_cast<double>(m) / kPow10[decimals];
+    if (out.negative) out.value = -out.value;
     return true;
 }
 
-}  // namespace
-
-NumberReading ReadFiniteNumber(std::string_view text, double& value, double limit) {
+// Every other text, as strtod reads it.
+NumberReading ReadGeneralNumber(std::string_view text, double& value, double limit) {
     value = 0;
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
@@ -73,9 +87,7 @@ NumberReading ReadFiniteNumber(std::string_view text, double& value, double limi
     if (StartsWithNoCase(text, i, "inf") || StartsWithNoCase(text, i, "nan")) return NumberReading::NotFinite;
     const size_t length = DecimalLength(text, i);
     if (length == 0) return NumberReading::Ok;  // no number reads as 0
-    double v = 0;
-    if (!ShortDecimal(text.substr(i, length), text[start] == '-', v))
-        v = ReadDouble(text.substr(start, i - start + length));
+    double v = ReadDouble(text.substr(start, i - start + length));
     if (!std::isfinite(v)) return NumberReading::NotFinite;
     // Below the smallest normal double: the value the text means is 0 to
     // every calculation here, and a subnormal divisor could overflow.
@@ -85,7 +97,33 @@ NumberReading ReadFiniteNumber(std::string_view text, double& value, double limi
     return NumberReading::Ok;
 }
 
+}  // namespace
+
+NumberReading ReadFiniteNumber(std::string_view text, double& value, double limit) {
+    if (text.empty()) {  // a blank cell
+        value = 0;
+        return NumberReading::Ok;
+    }
+    PlainDecimal plain;
+    if (!ReadPlainDecimal(text, plain)) return ReadGeneralNumber(text, value, limit);
+    // A plain decimal is finite and, unless 0, at least 1e-15.
+    const bool fits = std::fabs(plain.value) <= limit;
+    value = fits ? plain.value : 0;
+    return fits ? NumberReading::Ok : NumberReading::TooLarge;
+}
+
 NumberReading ReadFiniteInt(std::string_view text, int& value, double limit) {
+    value = 0;
+    if (text.empty()) return NumberReading::Ok;  // a blank cell
+    PlainDecimal plain;
+    if (ReadPlainDecimal(text, plain)) {
+        // atoi's number is the digits before the point (at most 15 of them),
+        // clamped to the int range as ReadInt does.
+        if (std::fabs(plain.value) > limit) return NumberReading::TooLarge;
+        const auto whole = static_cast<int64_t>(plain.whole);
+        value = static_cast<int>(std::clamp<int64_t>(plain.negative ? -whole : whole, INT_MIN, INT_MAX));
+        return NumberReading::Ok;
+    }
     double real = 0;
     NumberReading r = ReadFiniteNumber(text, real, limit);
     value = r == NumberReading::Ok ? ReadInt(text) : 0;

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "text/quick_fixed.h"
+
 #include <iconv.h>
 #include <locale.h>
 
@@ -259,54 +261,6 @@ int DecimalDigits(uint64_t x) {
     const int d = (bits * 1233) >> 12;
     return d + (x >= kPowers[d] ? 1 : 0);
 }
-// Eight decimal digits of x < 10^8, most significant first in memory, all
-// at once: the lanes of one 64-bit word are split 4+4, then 2+2, then 1+1.
-uint64_t EightDigits(uint32_t x) {
-    const uint64_t hi = x / 10000;
-    uint64_t v = hi | (uint64_t{x - static_cast<uint32_t>(hi) * 10000} << 32);
-    const uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;
-    v = hundreds | ((v - hundreds * 100) << 16);
-    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
-    v = tens | ((v - tens * 10) << 8);
-    return v + 0x3030303030303030ull;
-}
-
-// The usual result cell: |v|·10^precision below 10^8 and not near a half.
-// The product in doubles is then within 2^-27 of the exact one, so a
-// fraction more than 2^-20 away from one half rounds the same way as the
-// exact value would; ties and near-ties go the exact way.
-size_t QuickFixedText(double v, int precision, char* out) {
-    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    if (static_cast<unsigned>(precision) > 7) return 0;
-    const double y = std::fabs(v) * kScale[precision];
-    if (!(y < 100000000.0)) return 0;  // also nan
-    const auto below = static_cast<uint64_t>(static_cast<int64_t>(y));  // y < 10^8: the signed conversion is one instruction
-    const double fraction = y - static_cast<double>(below);  // exact
-    if (!(std::fabs(fraction - 0.5) > 0x1p-20)) return 0;
-    const uint64_t n = below + (fraction > 0.5 ? 1 : 0);
-    if (n >= 100000000) return 0;  // more than eight digits
-    // The digits of n, with zeros in front up to one before the point
-    // ("0.05"): the last `total` of its eight.
-    const int total = std::max(DecimalDigits(n), precision + 1);
-    if (total > 8) return 0;
-    const int whole = total - precision;
-    const uint64_t digits = EightDigits(static_cast<uint32_t>(n)) >> (8 * (8 - total));
-    char* p = out;
-    if (std::signbit(v)) *p++ = '-';  // printf keeps the sign of -0.001 as "-0.00"
-    // Stored as words: the whole digits first, then the decimals again one
-    // place further on, behind the point; bytes past the text are scratch.
-    std::memcpy(p, &digits, 8);
-    p += whole;
-    if (precision != 0) {
-        *p++ = '.';
-        const uint64_t decimals = digits >> (8 * whole);
-        std::memcpy(p, &decimals, 8);
-        p += precision;
-    }
-    return static_cast<size_t>(p - out);
-}
-
 // The other values |v| < 1e9 with at most 9 decimals. The printed number
 // is v·10^precision rounded half to even, computed exactly in 128-bit
 // integers from v's binary mantissa (as printf and to_chars round the exact
