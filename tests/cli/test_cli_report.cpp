@@ -207,7 +207,9 @@ TEST_F(CliReport, NetworkDrawingsFollowTheirTablesWhenAskedFor) {
         if (system.drawing.page == 0) continue;
         ++drawings;
         EXPECT_GE(system.drawing.page, system.lastPage);
-        if (system.drawing.page > system.lastPage) EXPECT_EQ(system.drawing.top, 0);
+        if (system.drawing.page > system.lastPage) {
+            EXPECT_EQ(system.drawing.top, 0);
+        }
     }
     EXPECT_EQ(drawings, 5);
     EXPECT_GT(drawn.pageCount, plain.pageCount);
