@@ -106,11 +106,14 @@ HelpAddress ParseHelpAddress(std::string_view address) {
         rest.remove_prefix(std::string_view(kHelpStorePrefix).size());
         a.inHelpFile = true;
         // Addresses are made as FILE + "::/" + PAGE, so a file name ending in
-        // ":" is still told apart from its page.
-        size_t sep = rest.find("::/");
-        if (sep == std::string_view::npos) sep = rest.find("::");
-        a.file = ForwardSlashes(rest.substr(0, sep));
-        a.page = sep == std::string_view::npos ? std::string() : FoldedPath("/" + ForwardSlashes(rest.substr(sep + 2)));
+        // ":" is still told apart from its page. Backslashes are slashes
+        // before the split: a "::\" separates as "::/" does, and no file
+        // name keeps one that would split differently once written back.
+        const std::string path = ForwardSlashes(rest);
+        size_t sep = path.find("::/");
+        if (sep == std::string::npos) sep = path.find("::");
+        a.file = path.substr(0, sep);
+        a.page = sep == std::string::npos ? std::string() : FoldedPath("/" + path.substr(sep + 2));
         return a;
     }
     a.file = ForwardSlashes(rest);

@@ -22,6 +22,12 @@ TEST(HelpAddress, PartsOfAnAddress) {
     a = ParseHelpAddress(MakeHelpAddress("/h/V:", "/a::b.htm"));
     EXPECT_EQ(a.file, "/h/V:");
     EXPECT_EQ(a.page, "/a::b.htm");
+    // A backslash separates as a slash does, so the address written back
+    // from the parts names the same file (fuzzing found one that did not).
+    a = ParseHelpAddress("mk:@MSITStore:/h/VEXAL.chm::\\html\\a.htm::/b.htm");
+    EXPECT_EQ(a.file, "/h/VEXAL.chm");
+    EXPECT_EQ(a.page, "/html/a.htm::/b.htm");
+    EXPECT_EQ(ParseHelpAddress(MakeHelpAddress(a.file, a.page)).file, a.file);
 }
 
 TEST(HelpAddress, LinksResolveAgainstTheirPage) {
